@@ -179,6 +179,15 @@ bool FitsInt16(double value) {
   return r >= -32768.0 && r <= 32767.0;
 }
 
+bool FitsSingle(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+float ToSingle(double value) {
+  if (std::isnan(value)) return 0.0f;
+  if (value > FLT_MAX) return FLT_MAX;
+  if (value < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(value);
+}
+
 bool IsCheckedInteger(const std::string& text) {
   const auto v = StrictNumber(text);
   return v && FitsInt16(*v);

@@ -41,4 +41,11 @@ double RoundAsPrinted(double value, int n, bool isSingle = false);
 // True when the value would fit a 16-bit integer after rounding.
 bool FitsInt16(double value);
 
+// True when a double can be held in single precision without overflowing to infinity
+// (a field read into a single-precision value must be refused otherwise).
+bool FitsSingle(double value);
+// Narrows to single precision; a value beyond the single range is held at +-FLT_MAX
+// (never undefined behaviour).
+float ToSingle(double value);
+
 }  // namespace qinglan

@@ -56,6 +56,7 @@ FootingRefusal checkFooting(const FootingInput& in) {
   if (in.Fk + in.Gk == 0) return {"Fk+Gk不能为0，请重新输入", "输入有误"};
   if (in.b == 0 || in.L == 0) return {"基础尺寸b、L不能为0，请重新输入", "输入有误"};
   if (in.Es2 == 0) return {"软卧层压缩模量Es2不能为0，请重新输入", "输入有误"};
+  if (!in.gammaFits) return {"容重γ超出数值范围，请重新输入", "输入有误"};
   return {};
 }
 
@@ -163,7 +164,9 @@ FootingInput readFooting(const Form& f) {
   in.f1 = f.number("Text11");
   in.f2 = f.number("Text12");
   in.Gk = f.number("Text16");
-  in.gamma = static_cast<float>(f.number("Text17"));
+  const double gamma = f.number("Text17");
+  in.gammaFits = FitsSingle(gamma);
+  in.gamma = ToSingle(gamma);
   return in;
 }
 

@@ -15,6 +15,7 @@ struct FootingInput {
   double f1 = 0, f2 = 0;          // kPa
   double Gk = 0;                  // kN
   float gamma = 0;                // kN/m3, held in single precision
+  bool gammaFits = true;          // the typed unit weight lies within the single range
 };
 
 struct FootingResult {
