@@ -270,7 +270,7 @@ void Form::typeChar(char32_t ch) {
       const int from = focus_;
       const int next = nextFocusable(from);
       leave(def_->controls[static_cast<size_t>(from)].name);
-      focus_ = next;
+      if (focus_ < 0) focus_ = next;  // unless the leave handler moved the focus itself
       return;
     }
     case KeyAction::Insert:

@@ -112,6 +112,16 @@ TEST(NumberText, NotFiniteValuesNeverPrintNanOrInf) {
   }
 }
 
+TEST(NumberText, NarrowingToSingleNeverOverflows) {
+  EXPECT_TRUE(FitsSingle(3.4e38));
+  EXPECT_FALSE(FitsSingle(1e39));
+  EXPECT_FALSE(FitsSingle(-1e39));
+  EXPECT_FALSE(FitsSingle(NAN));
+  EXPECT_EQ(ToSingle(1e39), FLT_MAX);
+  EXPECT_EQ(ToSingle(-1e300), -FLT_MAX);
+  EXPECT_EQ(ToSingle(17.5), 17.5f);
+}
+
 TEST(RoundAsPrinted, ReadsBackThePrintedDigits) {
   EXPECT_DOUBLE_EQ(RoundAsPrinted(0.2049, 2), 0.2);
   EXPECT_DOUBLE_EQ(RoundAsPrinted(0.205, 2), 0.21);
