@@ -1,0 +1,444 @@
+#include "shell/form_view.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <exception>
+
+#include "shell/entry_field.h"
+#include "shell/fonts.h"
+#include "shell/picture_box.h"
+
+namespace qinglan::shell {
+
+namespace {
+
+constexpr int kDefaultEntryChars = 8;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// Sheets hold CR LF line ends; the text box holds LF.
+QString sheetToWidget(const std::string& s) {
+  QString t = qs(s);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+std::string widgetToSheet(const QString& s) {
+  QString t = s;
+  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return t.toStdString();
+}
+
+void setColors(QWidget* w, QPalette::ColorRole fgRole, QPalette::ColorRole bgRole, Color fg, Color bg) {
+  QPalette pal = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, fgRole, toQColor(fg));
+    pal.setColor(g, bgRole, toQColor(bg));
+  }
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+class FormView::Sink : public MessageSink {
+ public:
+  explicit Sink(FormView* v) : view_(v) {}
+  void show(const Form&, const Message& m) override { view_->present(m); }
+
+ private:
+  FormView* view_;
+};
+
+struct FormView::Bound {
+  QWidget* widget = nullptr;
+  // What was last applied, so a sync touches only what changed.
+  bool styled = false;
+  Color fg, bg;
+  int fontPt = 0;
+  bool bold = false;
+  std::string sheetText;
+};
+
+FormView::FormView(const FormDef& def, QWidget* parent)
+    : QWidget(parent), sink_(std::make_unique<Sink>(this)), form_(def, sink_.get()) {
+  setObjectName(qs(def.name));
+  bound_.resize(def.controls.size());
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(8, 8, 8, 8);
+  build(def.root, top, this);
+  for (size_t i = 0; i < bound_.size(); ++i) {
+    const ControlDef& c = def.controls[i];
+    bound_[i].fg = c.fg;
+    bound_[i].bg = c.bg;
+    bound_[i].fontPt = 0;
+    bound_[i].bold = false;
+  }
+  syncFromForm();
+}
+
+FormView::~FormView() = default;
+
+QWidget* FormView::control(const std::string& name) const {
+  const int i = def().indexOf(name);
+  return i < 0 ? nullptr : bound_[static_cast<size_t>(i)].widget;
+}
+
+// ---------------------------------------------------------------------------------
+// Building the widgets. Widgets are created with their parent in declaration order,
+// so the focus chain (Tab, and Enter in a filtered field) follows the declaration.
+
+void FormView::addRowChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i].type != Node::Text) {
+      build(children[i], into, parent);
+      continue;
+    }
+    // Adjacent label pieces ("kN.m", "；Fk=") read as one label.
+    QString text;
+    while (i < children.size() && children[i].type == Node::Text) text += qs(children[i++].text);
+    --i;
+    into->addWidget(new QLabel(text, parent));
+  }
+}
+
+void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
+  switch (n.type) {
+    case Node::Row: {
+      auto* l = new QHBoxLayout;
+      l->setSpacing(3);
+      into->addLayout(l);
+      addRowChildren(n.children, l, parent);
+      // Fields keep their width; a row of them stands at the left.
+      if (!(l->expandingDirections() & Qt::Horizontal)) l->addStretch(1);
+      return;
+    }
+    case Node::Column: {
+      auto* l = new QVBoxLayout;
+      l->setSpacing(6);
+      into->addLayout(l);
+      for (const Node& c : n.children) build(c, l, parent);
+      if (!(l->expandingDirections() & Qt::Vertical)) l->addStretch(1);
+      return;
+    }
+    case Node::Stack: {
+      auto* host = new QWidget(parent);
+      auto* grid = new QGridLayout(host);
+      grid->setContentsMargins(0, 0, 0, 0);
+      std::vector<int> members;
+      for (const Node& c : n.children) {
+        if (c.type == Node::Control && c.index >= 0) {
+          grid->addWidget(makeControl(c, host), 0, 0);
+          members.push_back(c.index);
+        } else {
+          auto* inner = new QWidget(host);
+          auto* l = new QVBoxLayout(inner);
+          l->setContentsMargins(0, 0, 0, 0);
+          build(c, l, inner);
+          grid->addWidget(inner, 0, 0);
+        }
+      }
+      stacks_.push_back(Stack{std::move(members), {}});
+      into->addWidget(host);
+      return;
+    }
+    case Node::Stretch:
+      into->addStretch(1);
+      return;
+    case Node::Text:
+      into->addWidget(new QLabel(qs(n.text), parent));
+      return;
+    case Node::Control:
+      into->addWidget(makeControl(n, parent));
+      return;
+  }
+}
+
+QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
+  const int index = node.index;
+  const ControlDef& c = def().controls[static_cast<size_t>(index)];
+  const std::string name = c.name;
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::Entry: {
+      auto* e = new EntryField(c.filter, c.filterParam, parent);
+      const int chars = c.widthChars > 0 ? c.widthChars : kDefaultEntryChars;
+      const QFontMetrics fm(e->font());
+      e->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
+      e->setReadOnly(c.readOnly);
+      connect(e, &QLineEdit::textChanged, this, [this, index](const QString& t) { entryEdited(index, t); });
+      connect(e, &EntryField::focusGained, this, [this, name] { form_.focus(name); });
+      connect(e, &EntryField::focusLost, this, [this, index](Qt::FocusReason r) { entryLeft(index, r); });
+      w = e;
+      break;
+    }
+    case ControlKind::Sheet: {
+      auto* s = new QPlainTextEdit(parent);
+      s->setFont(SheetFont());
+      s->setLineWrapMode(c.scroll == Scroll::Both ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+      s->setHorizontalScrollBarPolicy(c.scroll == Scroll::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      s->setTabChangesFocus(true);
+      s->setReadOnly(c.readOnly);
+      s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      if (c.widthPx > 0 || c.heightPx > 0) s->setMinimumSize(std::max(0, c.widthPx), std::max(0, c.heightPx));
+      connect(s, &QPlainTextEdit::textChanged, this, [this, index, s] {
+        if (syncing_) return;
+        Bound& b = bound_[static_cast<size_t>(index)];
+        b.sheetText = widgetToSheet(s->toPlainText());
+        form_.at(index).text = b.sheetText;
+      });
+      w = s;
+      break;
+    }
+    case ControlKind::Label:
+      w = new QLabel(parent);
+      break;
+    case ControlKind::Frame: {
+      auto* g = new QGroupBox(qs(c.text), parent);
+      auto* l = new QVBoxLayout(g);
+      l->setSpacing(6);
+      bound_[static_cast<size_t>(index)].widget = g;  // before the children, for the focus chain
+      for (const Node& ch : node.children) build(ch, l, g);
+      if (!(l->expandingDirections() & Qt::Vertical)) l->addStretch(1);
+      w = g;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, this, [this, name] { runHandler([&] { form_.click(name); }); });
+      w = b;
+      break;
+    }
+    case ControlKind::Option: {
+      auto* r = new QRadioButton(parent);
+      QButtonGroup*& group = optionGroups_[c.group];
+      if (!group) group = new QButtonGroup(this);
+      group->addButton(r);
+      connect(r, &QRadioButton::clicked, this, [this, name] { runHandler([&] { form_.click(name); }); });
+      w = r;
+      break;
+    }
+    case ControlKind::Check: {
+      auto* k = new QCheckBox(parent);
+      connect(k, &QCheckBox::clicked, this, [this, name] { runHandler([&] { form_.click(name); }); });
+      w = k;
+      break;
+    }
+    case ControlKind::Combo: {
+      auto* b = new QComboBox(parent);
+      b->setEditable(!c.fixedList);
+      for (const auto& item : c.items) b->addItem(qs(item));
+      b->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      const QFontMetrics fm(b->font());
+      b->setMinimumWidth(fm.horizontalAdvance(QString(c.widthChars > 0 ? c.widthChars : kDefaultEntryChars,
+                                                      QLatin1Char('0'))) + 28);
+      connect(b, &QComboBox::activated, this, [this, name, b](int i) {
+        const std::string item = b->itemText(i).toStdString();
+        runHandler([&] { form_.choose(name, item); });
+      });
+      if (b->isEditable())
+        connect(b, &QComboBox::editTextChanged, this, [this, index](const QString& t) {
+          if (!syncing_) form_.at(index).text = t.toStdString();
+        });
+      w = b;
+      break;
+    }
+    case ControlKind::Picture: {
+      auto* p = new PictureBox(c.drawing, QSize(c.widthPx, c.heightPx), parent);
+      if (c.widthPx > 0 && c.heightPx > 0) p->setFixedSize(c.widthPx, c.heightPx);
+      else if (!c.drawing) p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      w = p;
+      break;
+    }
+  }
+  w->setObjectName(qs(name));
+  bound_[static_cast<size_t>(index)].widget = w;
+  return w;
+}
+
+// ---------------------------------------------------------------------------------
+// Events from the widgets.
+
+template <class F>
+void FormView::runHandler(F&& f) {
+  ++busy_;
+  try {
+    f();
+  } catch (const std::exception& e) {
+    // A fault in a calculator is reported, never allowed to unwind through Qt.
+    present(Message{std::string("内部错误：") + e.what(), "青岚工具箱", MessageIcon::Error});
+  }
+  --busy_;
+  syncFromForm();
+}
+
+void FormView::entryEdited(int index, const QString& text) {
+  if (syncing_) return;
+  form_.at(index).text = text.toStdString();
+}
+
+void FormView::entryLeft(int index, Qt::FocusReason reason) {
+  // A handler or a message box is running: the focus traffic it causes (the box taking
+  // the focus and giving it back) is not the user leaving the field.
+  if (busy_ > 0) return;
+  // The window losing activation or a menu opening is no leave either; nor is the
+  // window being hidden by a menu command.
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (!isVisible()) return;
+  const std::string name = def().controls[static_cast<size_t>(index)].name;
+  runHandler([&] { form_.leave(name); });
+}
+
+void FormView::present(const Message& m) {
+  syncFromForm();
+  ++busy_;
+  if (external_) {
+    external_->show(form_, m);
+  } else {
+    QMessageBox box(m.icon == MessageIcon::None ? QMessageBox::NoIcon : QMessageBox::Critical, qs(m.title),
+                    qs(m.text), QMessageBox::Ok, this);
+    box.exec();
+  }
+  --busy_;
+}
+
+// ---------------------------------------------------------------------------------
+// From the Form to the widgets.
+
+void FormView::syncFromForm() {
+  syncing_ = true;
+  for (int i = 0; i < form_.size(); ++i) syncControl(i);
+  syncStacks();
+  syncing_ = false;
+}
+
+void FormView::syncControl(int i) {
+  const ControlDef& c = def().controls[static_cast<size_t>(i)];
+  const ControlState& s = form_.at(i);
+  Bound& b = bound_[static_cast<size_t>(i)];
+  QWidget* w = b.widget;
+  if (!w) return;
+  if (w->testAttribute(Qt::WA_Disabled) == s.enabled) w->setEnabled(s.enabled);
+  if (w->isHidden() == s.visible) w->setVisible(s.visible);
+  const QString text = qs(s.text);
+  switch (c.kind) {
+    case ControlKind::Entry: {
+      auto* e = static_cast<QLineEdit*>(w);
+      if (e->text() != text) e->setText(text);
+      break;
+    }
+    case ControlKind::Sheet:
+      if (b.sheetText != s.text) {
+        static_cast<QPlainTextEdit*>(w)->setPlainText(sheetToWidget(s.text));  // scrolls to the top
+        b.sheetText = s.text;
+      }
+      break;
+    case ControlKind::Label: {
+      auto* l = static_cast<QLabel*>(w);
+      if (l->text() != text) l->setText(text);
+      break;
+    }
+    case ControlKind::Frame: {
+      auto* g = static_cast<QGroupBox*>(w);
+      if (g->title() != text) g->setTitle(text);
+      break;
+    }
+    case ControlKind::Button:
+    case ControlKind::Check: {
+      auto* a = static_cast<QAbstractButton*>(w);
+      if (a->text() != text) a->setText(text);
+      if (a->isChecked() != s.checked) a->setChecked(s.checked);
+      break;
+    }
+    case ControlKind::Option: {
+      auto* r = static_cast<QRadioButton*>(w);
+      if (r->text() != text) r->setText(text);
+      if (r->isChecked() != s.checked) {
+        // An exclusive group never lets its checked button go: clear it with the group open.
+        QButtonGroup* g = r->group();
+        if (g && !s.checked) g->setExclusive(false);
+        r->setChecked(s.checked);
+        if (g && !s.checked) g->setExclusive(true);
+      }
+      break;
+    }
+    case ControlKind::Combo: {
+      auto* box = static_cast<QComboBox*>(w);
+      if (box->isEditable()) {
+        if (box->currentText() != text) box->setEditText(text);
+      } else if (box->currentText() != text || box->currentIndex() < 0) {
+        box->setCurrentIndex(box->findText(text));
+      }
+      break;
+    }
+    case ControlKind::Picture:
+      break;
+  }
+  syncStyle(i);
+}
+
+void FormView::syncStyle(int i) {
+  const ControlDef& c = def().controls[static_cast<size_t>(i)];
+  const ControlState& s = form_.at(i);
+  Bound& b = bound_[static_cast<size_t>(i)];
+  QWidget* w = b.widget;
+  // Colours: the style's own palette until the declaration or a handler asks for others.
+  const bool wantStyled = c.bgSet || s.fg != kBlack || s.bg != c.bg;
+  if ((wantStyled || b.styled) && (!b.styled || b.fg != s.fg || b.bg != s.bg)) {
+    switch (c.kind) {
+      case ControlKind::Entry:
+      case ControlKind::Sheet:
+      case ControlKind::Combo:
+        setColors(w, QPalette::Text, QPalette::Base, s.fg, s.bg);
+        break;
+      case ControlKind::Button:
+        setColors(w, QPalette::ButtonText, QPalette::Button, s.fg, s.bg);
+        break;
+      case ControlKind::Picture:
+        static_cast<PictureBox*>(w)->setBackground(toQColor(s.bg));
+        break;
+      default:
+        setColors(w, QPalette::WindowText, QPalette::Window, s.fg, s.bg);
+        w->setAutoFillBackground(c.bgSet || s.bg != c.bg);
+        break;
+    }
+    b.styled = true;
+    b.fg = s.fg;
+    b.bg = s.bg;
+  }
+  if (c.kind == ControlKind::Picture && !b.styled) static_cast<PictureBox*>(w)->setBackground(toQColor(s.bg));
+  if (b.fontPt != s.fontPt || b.bold != s.bold) {
+    QFont f = c.kind == ControlKind::Sheet ? SheetFont() : QWidget::font();
+    if (s.fontPt > 0) f.setPointSize(s.fontPt);
+    f.setBold(s.bold);
+    w->setFont(f);
+    b.fontPt = s.fontPt;
+    b.bold = s.bold;
+  }
+}
+
+void FormView::syncStacks() {
+  for (Stack& st : stacks_) {
+    std::vector<int> order = st.members;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return form_.at(a).z < form_.at(b).z; });
+    if (order == st.raised) continue;
+    for (int i : order) bound_[static_cast<size_t>(i)].widget->raise();  // the last raised is on top
+    st.raised = std::move(order);
+  }
+}
+
+}  // namespace qinglan::shell

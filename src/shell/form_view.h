@@ -1,0 +1,76 @@
+// FormView draws any declared calculator window (FormDef) as Qt widgets and binds them
+// to the window's live state (Form), which stays the one state: user edits are written
+// into the Form at once, clicks, choices and leaving a field run the Form's handlers,
+// and after every handler all widgets are brought up to date from the Form.
+#pragma once
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+
+class QBoxLayout;
+class QButtonGroup;
+
+namespace qinglan::shell {
+
+class FormView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormView(const FormDef& def, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  Form& form() { return form_; }
+  const Form& form() const { return form_; }
+  const FormDef& def() const { return form_.def(); }
+
+  // Where the window's message boxes go. nullptr (the default): a modal QMessageBox
+  // with one OK button. Either way the widgets are synced from the Form first, so the
+  // box stands over the fields as they are at that moment.
+  void setMessageSink(MessageSink* sink) { external_ = sink; }
+
+  // The widget of a declared control (its objectName is the control name), or nullptr.
+  QWidget* control(const std::string& name) const;
+
+  // Brings every widget up to date with the Form: texts (only where they differ, so
+  // the caret stays), checks, enabled, visible, colours, font size and weight, and the
+  // order of pictures that share a place.
+  void syncFromForm();
+
+  // True while a handler or a message box of this window runs.
+  bool busy() const { return busy_ > 0; }
+
+ private:
+  class Sink;
+  struct Bound;
+
+  void build(const Node& n, QBoxLayout* into, QWidget* parent);
+  QWidget* makeControl(const Node& node, QWidget* parent);
+  void addRowChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent);
+  void syncControl(int index);
+  void syncStyle(int index);
+  void syncStacks();
+  void present(const Message& m);
+  template <class F>
+  void runHandler(F&& f);
+  void entryEdited(int index, const QString& text);
+  void entryLeft(int index, Qt::FocusReason reason);
+
+  std::unique_ptr<Sink> sink_;
+  Form form_;
+  MessageSink* external_ = nullptr;
+  std::vector<Bound> bound_;                            // by control index
+  struct Stack {
+    std::vector<int> members;  // controls that share one place, in declaration order
+    std::vector<int> raised;   // the order last applied, bottom to top
+  };
+  std::vector<Stack> stacks_;
+  std::map<std::string, QButtonGroup*> optionGroups_;  // option buttons by frame
+  int busy_ = 0;
+  bool syncing_ = false;
+};
+
+}  // namespace qinglan::shell

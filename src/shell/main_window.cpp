@@ -1,0 +1,115 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+
+#include "core/catalogue.h"
+#include "shell/artwork.h"
+#include "shell/form_view.h"
+
+namespace qinglan::shell {
+
+const char* const kMainCaption = "青岚工具箱.第五版2009.7";
+
+SkylineArea::SkylineArea(QWidget* parent) : QMdiArea(parent) {
+  setBackground(Qt::black);
+  // Only the window chosen from the menu is maximised; activating a window (as the area
+  // does when another one closes) must not maximise or re-show the hidden ones.
+  setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
+
+void SkylineArea::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), Qt::black);
+  p.drawPixmap(0, 0, SkylinePicture());
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new SkylineArea(this)) {
+  setWindowTitle(QString::fromUtf8(kMainCaption));
+  setWindowIcon(ProgramIcon());
+  setCentralWidget(area_);
+  buildMenu();
+  resize(777, 636);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu() {
+  QMenu* menu = nullptr;
+  std::string top;
+  for (const CatalogueEntry& e : Catalogue()) {
+    const std::string window = e.window;
+    QAction* a = nullptr;
+    if (!e.commandCaption) {
+      // A top-level entry that is a command itself.
+      a = menuBar()->addAction(QString::fromUtf8(e.topCaption));
+      menu = nullptr;
+      top.clear();
+    } else {
+      if (!menu || top != e.topControl) {
+        menu = menuBar()->addMenu(QString::fromUtf8(e.topCaption));
+        menu->setObjectName(QString::fromUtf8(e.topControl));
+        top = e.topControl;
+      }
+      a = menu->addAction(QString::fromUtf8(e.commandCaption));
+    }
+    a->setObjectName(QString::fromUtf8(e.commandControl));
+    connect(a, &QAction::triggered, this, [this, window] { open(window); });
+  }
+}
+
+FormView* MainWindow::open(const std::string& window) {
+  if (!FindCatalogueEntry(window)) return nullptr;
+  QPointer<QMdiSubWindow>& sub = windows_[window];
+  if (!sub) {
+    // Created on first use (and afresh after its close box destroyed it), with the
+    // defaults of its declaration; a window not built yet is empty but for its caption.
+    const FormDef& def = FindForm(window);
+    auto* view = new FormView(def);
+    view->setMessageSink(sink_);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scroll_") + QString::fromStdString(window));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(view);
+    sub = new QMdiSubWindow;
+    sub->setObjectName(QString::fromStdString(window));
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(scroll);
+    sub->setWindowTitle(QString::fromStdString(def.caption));
+    sub->setWindowIcon(ProgramIcon());
+    area_->addSubWindow(sub);
+    views_[window] = view;
+  }
+  sub->showMaximized();
+  area_->setActiveSubWindow(sub);
+  for (auto& [name, other] : windows_)
+    if (other && other != sub && !other->isHidden()) other->hide();
+  return views_[window];
+}
+
+FormView* MainWindow::view(const std::string& window) const {
+  auto it = views_.find(window);
+  return it == views_.end() ? nullptr : it->second.data();
+}
+
+QMdiSubWindow* MainWindow::subWindow(const std::string& window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QAction* MainWindow::command(const std::string& control) const {
+  return findChild<QAction*>(QString::fromStdString(control));
+}
+
+void MainWindow::setMessageSink(MessageSink* sink) {
+  sink_ = sink;
+  for (auto& [name, view] : views_)
+    if (view) view->setMessageSink(sink);
+}
+
+}  // namespace qinglan::shell

@@ -1,0 +1,67 @@
+// The main window: the menu bar is the catalogue of calculators; the client area is a
+// multiple-document area, black with the skyline picture at its top left, in which one
+// calculator window at a time is shown maximised.
+#pragma once
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <map>
+#include <string>
+
+#include "core/form.h"
+
+class QAction;
+class QMdiSubWindow;
+
+namespace qinglan::shell {
+
+class FormView;
+
+extern const char* const kMainCaption;  // "青岚工具箱.第五版2009.7"
+
+// Paints black with the skyline once at the top left, unscaled (a background brush
+// would tile it).
+class SkylineArea : public QMdiArea {
+  Q_OBJECT
+ public:
+  explicit SkylineArea(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // What a menu command does: creates the window on first use, shows it maximised and
+  // active, and hides every other calculator window (a hidden one keeps its state).
+  // Returns its view, or nullptr for a name outside the catalogue.
+  FormView* open(const std::string& window);
+
+  // The calculator's view and sub-window; nullptr while it is not created (or after it
+  // was closed with its close box).
+  FormView* view(const std::string& window) const;
+  QMdiSubWindow* subWindow(const std::string& window) const;
+  SkylineArea* area() const { return area_; }
+
+  // The menu command of a catalogue control name ("f7", "f2" ...), or nullptr.
+  QAction* command(const std::string& control) const;
+
+  // Where the message boxes of every calculator go (nullptr: modal message boxes).
+  // Applies to the windows already open and to those opened later.
+  void setMessageSink(MessageSink* sink);
+
+ private:
+  void buildMenu();
+
+  SkylineArea* area_;
+  std::map<std::string, QPointer<QMdiSubWindow>> windows_;
+  std::map<std::string, QPointer<FormView>> views_;
+  MessageSink* sink_ = nullptr;
+};
+
+}  // namespace qinglan::shell

@@ -1,0 +1,32 @@
+// A picture box: paints a toolkit-free Drawing scaled uniformly to fit and centred, or
+// stays an empty sunken panel when it has no drawing.
+#pragma once
+#include <QFrame>
+#include <memory>
+
+#include "core/drawing.h"
+
+namespace qinglan::shell {
+
+class PictureBox : public QFrame {
+  Q_OBJECT
+ public:
+  PictureBox(std::shared_ptr<const Drawing> drawing, QSize preferred, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  const Drawing* drawing() const { return drawing_.get(); }
+  void setBackground(const QColor& c);
+
+  // Paints `d` into `target` (device pixels), scaled uniformly to fit and centred.
+  static void Paint(QPainter& p, const Drawing& d, const QRectF& target);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::shared_ptr<const Drawing> drawing_;
+  QSize preferred_;
+  QColor background_;
+};
+
+}  // namespace qinglan::shell
