@@ -1,0 +1,23 @@
+#include "kernel/bending.h"
+
+#include <cmath>
+
+namespace qinglan {
+
+BendingDesign DesignBending(double M, double h0, double alpha1, double fc, double fy) {
+  BendingDesign r;
+  // The moment in N.mm, divided by alpha1, fc and b in this order.
+  r.D = h0 * h0 - 2 * M * 1000000 / alpha1 / fc / 1000;
+  r.tooThin = r.D < 0;
+  r.x = r.tooThin ? 0 : h0 - std::sqrt(r.D);
+  r.As = alpha1 * fc * 1000 * r.x / fy;
+  return r;
+}
+
+double ProvidedSteel(double barDiameter, double spacing) {
+  return barDiameter * barDiameter * kBarPi * 1000 / 4 / spacing;
+}
+
+double ProvidedRatio(double AsProvided, double h0) { return AsProvided * 0.1 / h0; }
+
+}  // namespace qinglan

@@ -1,0 +1,42 @@
+#include "kernel/crack_width.h"
+
+#include "core/number_text.h"
+
+namespace qinglan {
+
+bool CrackComputable(const CrackInput& in) { return in.As > 0 && in.h0 != 0; }
+
+CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
+  CrackWidthResult r;
+  r.Ate = 0.5 * 1000 * in.h;
+  r.rhoTeComputed = in.As / r.Ate;
+  r.rhoTe = r.rhoTeComputed;
+  if (r.rhoTe < kRhoTeFloor) {
+    r.rhoTe = kRhoTeFloor;
+    r.rhoTeRaised = true;
+  }
+  r.sigmaSk = in.Mk * 1000000 / 0.87 / in.h0 / in.As;
+  if (r.sigmaSk == 0) {
+    // No stress in the steel: the formula tends to minus infinity, raised to 0.
+    r.psi = 0;
+    r.psiRaised = true;
+  } else {
+    r.psi = 1.1 - 0.65 * in.ftk / r.rhoTe / r.sigmaSk;
+    if (r.psi < 0) {
+      r.psi = 0;
+      r.psiRaised = true;
+    }
+  }
+  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / kCrackEs;
+  if (precision == CrackPrecision::Single) r.omega = static_cast<double>(ToSingle(r.omega));
+  return r;
+}
+
+bool CrackWithinLimit(double omega, CrackPrecision precision, CrackVerdict verdict) {
+  const bool single = precision == CrackPrecision::Single;
+  if (verdict == CrackVerdict::AsPrinted) return RoundAsPrinted(omega, 2, single) <= kCrackLimit;
+  if (single) return ToSingle(omega) <= static_cast<float>(kCrackLimit);
+  return omega <= kCrackLimit;
+}
+
+}  // namespace qinglan
