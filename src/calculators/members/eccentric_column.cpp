@@ -1,6 +1,5 @@
 #include "calculators/members/eccentric_column.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -38,12 +37,11 @@ std::string IntegerPart(double v) {
   return out == "-0" ? "0" : out;
 }
 
-// A value narrowed to single precision; beyond the float range it becomes infinite
-// (and the compute refuses it) rather than an undefined conversion.
-float ToSingle(double v) {
-  if (v > FLT_MAX) return std::numeric_limits<float>::infinity();
-  if (v < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
+// A field held in single precision; a value beyond the single range becomes infinite,
+// so that the compute refuses it instead of going on with a clamped value.
+float SingleOrInfinity(double v) {
+  if (FitsSingle(v)) return ToSingle(v);
+  return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
 const char* kTitle = "输入有误";
@@ -210,7 +208,7 @@ EccentricColumnInput readEccentricColumn(const Form& f) {
   EccentricColumnInput in;
   in.M = f.number("Text1");
   in.N = f.number("Text2");
-  in.V = ToSingle(f.number("Text10"));
+  in.V = SingleOrInfinity(f.number("Text10"));
   in.Lo = f.number("Text3");
   in.b = f.number("Text4");
   in.h = f.number("Text5");
