@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "calculators/loads/embedded_part.h"
+#include "core/catalogue.h"
+
+namespace qinglan::loads {
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// Result fields in the order of the two formula lines and the detailing line.
+const char* const kFields[] = {"Text7",  "Text8",  "Text9",  "Text10", "Text16", "Text17",
+                               "Text18", "Text12", "Text13", "Text14", "Text15"};
+
+struct PartRun {
+  RecordingSink sink;
+  Form form;
+  explicit PartRun(Texts texts = {}) : form(FindForm("Form24"), &sink) {
+    for (const auto& [name, text] : texts) form.setText(name, text);
+    form.click("Command1");
+  }
+  // AsM AsN AsV As1 | AsM' AsN As2 | bars a b bmax
+  std::vector<std::string> results() const {
+    std::vector<std::string> out;
+    for (const char* name : kFields) out.push_back(form.text(name));
+    return out;
+  }
+};
+
+using Row = std::vector<std::string>;
+
+TEST(EmbeddedPart, WindowDeclaresItsFieldsListsAndDefaults) {
+  const FormDef& def = FindForm("Form24");
+  EXPECT_EQ(def.caption, "预埋件");
+  EXPECT_EQ(def.computeButton, "Command1");
+  EXPECT_EQ(def.control("Command1").text, "计  算");
+  const struct { const char* name; const char* text; FilterClass filter; } fields[] = {
+      {"Text1", "50.00", FilterClass::Decimal}, {"Text2", "30.00", FilterClass::Decimal},
+      {"Text3", "20.00", FilterClass::Decimal}, {"Text4", "100", FilterClass::Decimal},
+      {"Text5", "16", FilterClass::Integer},    {"Text6", "10", FilterClass::Integer},
+      {"Text11", "30", FilterClass::Plain},
+  };
+  for (const auto& c : fields) {
+    EXPECT_EQ(def.control(c.name).text, c.text) << c.name;
+    EXPECT_EQ(def.control(c.name).filter, c.filter) << c.name;
+  }
+  EXPECT_EQ(def.control("Combo2").items, (Row{"2层", "3层", "4层"}));
+  EXPECT_EQ(def.control("Combo2").text, "2层");
+  EXPECT_EQ(def.control("Combo1").items, (Row{"HPB235", "HRB335", "HRB400"}));
+  EXPECT_EQ(def.control("Combo1").text, "HRB335");
+  for (const char* name : kFields) EXPECT_TRUE(def.control(name).result) << name;
+  ASSERT_TRUE(def.control("OLE1").drawing);
+}
+
+TEST(EmbeddedPart, SketchShowsTheBarsAndEveryDetailingDistance) {
+  const Drawing& d = *FindForm("Form24").control("OLE1").drawing;
+  std::vector<std::string> dims;
+  int bars = 0;
+  for (const auto& op : d.ops) {
+    if (op.kind == DrawOp::DimH || op.kind == DrawOp::DimV) dims.push_back(op.text);
+    if (op.kind == DrawOp::FillEllipse && op.pts[2] > 5) ++bars;
+    if (op.kind == DrawOp::DimH || op.kind == DrawOp::DimV || op.kind == DrawOp::Line || op.kind == DrawOp::Arrow)
+      for (float v : op.pts) {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, static_cast<float>(std::max(d.width, d.height)));
+      }
+  }
+  EXPECT_EQ(bars, 6);
+  for (const char* label : {"a", "b", "b1", "c", "c1", "z"})
+    EXPECT_NE(std::find(dims.begin(), dims.end(), label), dims.end()) << label;
+}
+
+TEST(EmbeddedPart, DefaultsFillBothFormulaLinesAndTheDetailing) {
+  // C30 fc = 14.3, HRB335 fy = 300, two rows αr = 1, d = 16, t = 10:
+  // αb = 0.6 + 0.25·10/16 = 0.75625, αv = 2.72·(14.3/300)^0.5 = 0.59385;
+  // AsM = 50e6/(1.3·0.75625·300·100) = 1695.27, AsN = 30000/(0.8·0.75625·300) = 165.29,
+  // AsV = 20000/(0.59385·300) = 112.26; AsM' = 50e6/(0.4·0.75625·300·100) = 5509.64;
+  // bars = 1 + 5675/201.06 = 29.2; a = 2·16 = 32; b = 3·16 = 48.
+  PartRun r;
+  EXPECT_TRUE(r.sink.messages.empty());
+  EXPECT_EQ(r.results(), (Row{"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "48", "300"}));
+}
+
+TEST(EmbeddedPart, BranchesOfGradeRowsAndBarSize) {
+  const struct { Texts texts; Row results; } cases[] = {
+      // αr = 0.85 divides AsM, AsV and AsM' but not AsN.
+      {{{"Combo2", "4层"}}, {"1994", "165", "132", "2291", "6482", "165", "6647", "34", "32", "48", "300"}},
+      {{{"Combo2", "3层"}}, {"1884", "165", "125", "2174", "6122", "165", "6287", "32", "32", "48", "300"}},
+      // C50, HRB400: fc = 23.1, fy = 360, αv = 2.72·(23.1/360)^0.5 = 0.68901 (below the cap).
+      {{{"Text11", "50"}, {"Combo1", "HRB400"}},
+       {"1413", "138", "81", "1632", "4591", "138", "4729", "25", "32", "48", "300"}},
+      // d = 20, t = 12: αb = 0.75, αv = 0.52398; a = 40, b = 60; bars 1 + 5723/314.16 = 19.2.
+      {{{"Text5", "20"}, {"Text6", "12"}}, {"1709", "167", "127", "2003", "5556", "167", "5723", "19", "40", "60", "300"}},
+      // N = V = 0: a plate under moment alone is computed, not refused.
+      {{{"Text2", "0"}, {"Text3", "0"}}, {"1695", "0", "0", "1695", "5510", "0", "5510", "28", "32", "48", "300"}},
+      // grade typed with decimals or blanks still reads as 30
+      {{{"Text11", " 30.0"}}, {"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "48", "300"}},
+  };
+  for (const auto& c : cases) {
+    PartRun r(c.texts);
+    EXPECT_EQ(r.results(), c.results) << c.texts[0].first << "=" << c.texts[0].second;
+  }
+}
+
+TEST(EmbeddedPart, SmallBarsTakeTheFixedMinimaAndTheShearCoefficientCap) {
+  // d = 8: a = max(16, 20) = 20, b = max(24, 45) = 45.  αv = 3.36·0.21833 = 0.73358 > 0.7
+  // -> 0.7: AsV = 20000/(0.7·300) = 95.24 (91 without the cap).  αb = 0.9125.
+  PartRun r({{"Text5", "8"}, {"Text6", "10"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  EXPECT_EQ(r.results(), (Row{"1405", "137", "95", "1637", "4566", "137", "4703", "95", "20", "45", "300"}));
+  const EmbeddedPartResult res = computeEmbeddedPart(readEmbeddedPart(r.form));
+  EXPECT_NEAR(res.alphaVFormula, 0.733579, 1e-6);
+  EXPECT_EQ(res.alphaV, 0.7);
+}
+
+TEST(EmbeddedPart, ShearCoefficientCapWithPlainBars) {
+  // HPB235: αv = 2.72·(14.3/210)^0.5 = 0.70979 -> 0.7, AsV = 20000/(0.7·210) = 136.05 (134 uncapped).
+  PartRun r(Texts{{"Combo1", "HPB235"}});
+  EXPECT_EQ(r.results(), (Row{"2422", "236", "136", "2794", "7871", "236", "8107", "41", "32", "48", "300"}));
+}
+
+TEST(EmbeddedPart, MomentOfSecondFormulaIsAtLeastPointFourNz) {
+  const struct { const char* M; const char* AsM; const char* AsM2; const char* As1; const char* As2; const char* bars; } cases[] = {
+      // 0.4·N·z = 0.4·30·100/1000 = 1.2 kN.m; AsM' = 1.2e6/(0.4·0.75625·300·100) = 132.23
+      {"1", "34", "132", "311", "297", "3"},   // 1 < 1.2: raised (110 without the rule)
+      {"0", "0", "132", "277", "297", "2"},    // raised; (10.9.1-1) keeps M = 0
+      {"1.2", "41", "132", "318", "297", "3"}, // equal: unchanged
+      {"2", "68", "220", "345", "385", "3"},   // above: M itself
+  };
+  for (const auto& c : cases) {
+    PartRun r({{"Text1", c.M}, {"Text2", "30"}});
+    EXPECT_EQ(r.form.text("Text7"), c.AsM) << "M=" << c.M;
+    EXPECT_EQ(r.form.text("Text16"), c.AsM2) << "M=" << c.M;
+    EXPECT_EQ(r.form.text("Text17"), "165") << "M=" << c.M;
+    EXPECT_EQ(r.form.text("Text10"), c.As1) << "M=" << c.M;
+    EXPECT_EQ(r.form.text("Text18"), c.As2) << "M=" << c.M;
+    EXPECT_EQ(r.form.text("Text12"), c.bars) << "M=" << c.M;
+  }
+}
+
+TEST(EmbeddedPart, TermsRoundHalfToEven) {
+  // d = 20, t = 12: 0.8·αb·fy = 0.8·0.75·300 = 180; N = 32.13 -> 178.5, N = 32.31 -> 179.5.
+  PartRun down({{"Text5", "20"}, {"Text6", "12"}, {"Text2", "32.13"}});
+  PartRun up({{"Text5", "20"}, {"Text6", "12"}, {"Text2", "32.31"}});
+  EXPECT_EQ(down.form.text("Text8"), "178");
+  EXPECT_EQ(up.form.text("Text8"), "180");
+  EXPECT_EQ(down.form.text("Text17"), "178");
+  EXPECT_EQ(up.form.text("Text17"), "180");
+  // the sums use the rounded terms: 1709 + 178 + 127
+  EXPECT_EQ(down.form.text("Text10"), "2014");
+}
+
+TEST(EmbeddedPart, ThinPlateWarnsAndGoesOn) {
+  const struct { const char *t, *d; bool warns; } cases[] = {
+      {"12", "20", true},   // t/d = 0.6 exactly
+      {"13", "20", false},
+      {"6", "10", true},
+      {"0", "16", true},
+      {"10", "16", false},
+  };
+  for (const auto& c : cases) {
+    PartRun r({{"Text6", c.t}, {"Text5", c.d}});
+    if (c.warns) {
+      ASSERT_EQ(r.sink.messages.size(), 1u) << c.t << "/" << c.d;
+      EXPECT_EQ(r.sink.messages[0].text, "锚板厚度宜大于锚筋直径的0.6倍！");
+      EXPECT_EQ(r.sink.messages[0].title, "警告！");
+      EXPECT_EQ(r.sink.messages[0].icon, MessageIcon::Error);
+    } else {
+      EXPECT_TRUE(r.sink.messages.empty()) << c.t << "/" << c.d;
+    }
+    EXPECT_EQ(r.form.text("Text15"), "300") << "the compute goes on";
+  }
+}
+
+TEST(EmbeddedPart, UndefinedInputsAreRefusedWithoutStaleResults) {
+  const std::string grade = "请正确输入混凝土强度等级！/你存心出错吗？！";
+  const std::string bar = "请选择钢筋种类：HPB235、HRB335或HRB400/输入有误";
+  const std::string rows = "请选择锚筋层数：2层、3层或4层/输入有误";
+  const std::string range = "计算结果超出数值范围，请检查输入数据/输入有误";
+  const std::string big = "锚筋面积计算值超出32767mm²，请检查内力及锚筋布置/超出计算范围";
+  const struct { const char *field, *text; std::string message; } cases[] = {
+      {"Text11", "32", grade},  {"Text11", "C30", grade}, {"Text11", "", grade},     {"Text11", "15", grade},
+      {"Text11", "85", grade},  {"Text11", "30.5", grade},
+      {"Combo1", "HRB500", bar}, {"Combo1", "", bar},     {"Combo1", "hrb335", bar},
+      {"Combo2", "5层", rows},   {"Combo2", "2", rows},   {"Combo2", "", rows},
+      {"Text5", "0", "锚筋直径d必须大于0，请重新输入/输入有误"},
+      {"Text5", "", "锚筋直径d必须大于0，请重新输入/输入有误"},
+      {"Text4", "0", "外排锚筋中心线间距Z必须大于0，请重新输入/输入有误"},
+      {"Text5", "50", "锚筋直径过大(d≥50mm时αv≤0)，请减小锚筋直径/输入有误"},
+      {"Text1", "-5", "弯矩M、拉力N、剪力V均不能为负值，请重新输入/输入有误"},
+      {"Text6", "-1", "锚板厚度t不能为负值，请重新输入/输入有误"},
+      {"Text1", "500", big},      // AsM' = 55096 does not fit a 16-bit whole number
+      {"Text1", "1e308", range},  // M·10^6 overflows
+      {"Text2", "1e308", range},
+      {"Text4", "1e-320", range},
+  };
+  for (const auto& c : cases) {
+    RecordingSink sink;
+    Form f(FindForm("Form24"), &sink);
+    f.click("Command1");  // a good compute first: none of its results may stay
+    ASSERT_EQ(f.text("Text18"), "5675");
+    f.setText(c.field, c.text);
+    f.click("Command1");
+    ASSERT_EQ(sink.messages.size(), 1u) << c.field << "=" << c.text;
+    EXPECT_EQ(sink.messages[0].text + "/" + sink.messages[0].title, c.message) << c.field << "=" << c.text;
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
+    for (const char* name : kFields) EXPECT_EQ(f.text(name), "") << c.field << "=" << c.text << " " << name;
+  }
+}
+
+TEST(EmbeddedPart, ChoosingListItemsComputesWithThem) {
+  RecordingSink sink;
+  Form f(FindForm("Form24"), &sink);
+  f.choose("Combo2", "4层");
+  f.choose("Combo1", "HRB335");
+  f.click("Command1");
+  EXPECT_EQ(f.text("Text7"), "1994");
+  EXPECT_EQ(f.text("Text8"), "165");
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(EmbeddedPart, LargeBarsAndPlatesNeverShowNanOrInf) {
+  const Texts cases[] = {
+      {{"Text5", "49"}}, {{"Text6", "99999"}}, {{"Text4", "1e300"}}, {{"Text1", "0"}, {"Text2", "0"}},
+      {{"Text5", "1"}},  {{"Text3", "0"}},     {{"Text4", "0.001"}}, {{"Text5", "99999999"}},
+  };
+  for (const auto& texts : cases) {
+    PartRun r(texts);
+    for (const char* name : kFields) {
+      const std::string& t = r.form.text(name);
+      EXPECT_EQ(t.find("nan"), std::string::npos) << texts[0].first << "=" << texts[0].second;
+      EXPECT_EQ(t.find("inf"), std::string::npos) << texts[0].first << "=" << texts[0].second;
+      EXPECT_EQ(t.find("溢出"), std::string::npos) << texts[0].first << "=" << texts[0].second;
+    }
+  }
+  // d = 49: αv = 0.08·(14.3/300)^0.5 = 0.017466, AsV = 3817; a = 98, b = 147.
+  // V = 5000: AsV = 5e6/(0.59385·300) = 28065.5 fits 16 bits; the sum 1695+165+28065 is shown.
+  PartRun shear({{"Text3", "5000"}, {"Text2", "30"}});
+  EXPECT_TRUE(shear.sink.messages.empty());
+  EXPECT_EQ(shear.form.text("Text9"), "28065");
+  EXPECT_EQ(shear.form.text("Text10"), "29925");
+  PartRun big({{"Text5", "49"}, {"Text6", "10"}});
+  EXPECT_EQ(big.form.text("Text9"), "3817");
+  EXPECT_EQ(big.form.text("Text13"), "98");
+  EXPECT_EQ(big.form.text("Text14"), "147");
+}
+
+TEST(EmbeddedPart, ComputeIsWellUnderAMillisecond) {
+  RecordingSink sink;
+  Form f(FindForm("Form24"), &sink);
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kRuns = 200;
+  for (int i = 0; i < kRuns; ++i) f.click("Command1");
+  const auto per = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kRuns;
+  EXPECT_LT(per, 1000.0);
+  EXPECT_EQ(f.text("Text18"), "5675");
+}
+
+}  // namespace
+}  // namespace qinglan::loads
