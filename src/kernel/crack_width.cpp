@@ -1,5 +1,7 @@
 #include "kernel/crack_width.h"
 
+#include <cmath>
+
 #include "core/number_text.h"
 
 namespace qinglan {
@@ -28,7 +30,11 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
     }
   }
   r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / kCrackEs;
-  if (precision == CrackPrecision::Single) r.omega = static_cast<double>(ToSingle(r.omega));
+  if (precision == CrackPrecision::Single) {
+    // A width beyond the single range becomes infinite, as the narrowing does in
+    // hardware; the caller refuses non-finite results.
+    r.omega = FitsSingle(r.omega) ? static_cast<double>(ToSingle(r.omega)) : HUGE_VAL;
+  }
   return r;
 }
 

@@ -37,7 +37,8 @@ struct CrackWidthResult {
   double sigmaSk = 0;         // steel stress, N/mm2
   double psi = 0;             // strain non-uniformity, not below 0
   bool psiRaised = false;     // 1.1 - 0.65 ftk / rhoTe / sigmaSk was below 0
-  double omega = 0;           // maximum crack width, mm (the single value widened when held so)
+  double omega = 0;           // maximum crack width, mm (the single value widened when held so;
+                              // infinite when it lies beyond the single range)
   // The note "rho_te < 0.01, take 0.01" belongs on the sheet when rho_te is at its floor.
   bool rhoTeAtFloor() const { return rhoTe == kRhoTeFloor; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/number_text.h"
 #include "kernel/bending.h"
 #include "kernel/crack_width.h"
@@ -107,6 +109,16 @@ TEST(CrackWidth, RhoTeExactlyAtTheFloorPrintsTheNote) {
   const CrackWidthResult r = CrackWidth(wall(100, 1750), CrackPrecision::Single);
   EXPECT_FALSE(r.rhoTeRaised);
   EXPECT_TRUE(r.rhoTeAtFloor());
+}
+
+TEST(CrackWidth, WidthBeyondTheSingleRangeIsInfinite) {
+  // Bars of 16 at 1e300 mm: a vanishing steel area and a huge steel stress.
+  CrackInput in = wall(40, ProvidedSteel(16, 1e300));
+  const CrackWidthResult d = CrackWidth(in, CrackPrecision::Double);
+  const CrackWidthResult s = CrackWidth(in, CrackPrecision::Single);
+  EXPECT_TRUE(std::isfinite(d.omega));
+  EXPECT_GT(d.omega, 3.5e38);
+  EXPECT_TRUE(std::isinf(s.omega));
 }
 
 TEST(CrackWidth, NothingToComputeWithoutSteelOrDepth) {

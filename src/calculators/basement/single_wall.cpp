@@ -37,7 +37,8 @@ WallRefusal checkBasementWall(const WallInput& in, const ConcreteDesignValues*& 
   if (!row) return {"请正确输入混凝土强度等级！", "你存心出错吗？！"};
   if (EffectiveDepth(in.d) <= 0) return {"侧壁厚度d必须大于50mm，请加大墙厚", kThinTitle};
   if (in.fy <= 0) return {"请正确输入钢筋强度fy", "钢筋强度输入有误"};
-  if (in.diameter <= 0 || in.spacing <= 0) return {"请正确输入实配钢筋的直径和间距", "实配钢筋输入有误"};
+  // Bars so thin or so far apart that their area vanishes leave no steel to check.
+  if (in.diameter <= 0 || in.spacing <= 0 || !(ProvidedSteel(in.diameter, in.spacing) > 0)) return {"请正确输入实配钢筋的直径和间距", "实配钢筋输入有误"};
   if (in.airDefence && BlastSteelFactor(in.fy) == 0)
     return {"人防计算时钢筋强度fy只能为300或360", "钢筋强度输入有误"};
   if (!in.kFits) return {"弯矩调幅系数超出数值范围，请重新输入", "请输入0~1之间的数字"};
