@@ -170,9 +170,10 @@ std::shared_ptr<const Drawing> sketch(const std::vector<double>& outline, double
                                       const std::vector<Dim>& xs, const std::vector<Dim>& ys) {
   auto d = std::make_shared<Drawing>(240, 240);
   const Color blue{0, 0, 160}, red{200, 0, 0}, fill{205, 205, 205};
-  const double margin = 48, room = 240 - margin - 16;
+  // room for the dimensions at the left and below
+  const double margin = 48, edge = 16, room = 240 - margin - edge;
   const double s = room / std::max(width, height);
-  const double left = margin, bottom = margin + s * height;
+  const double left = margin, bottom = edge + s * height;
   auto X = [&](double x) { return static_cast<float>(left + s * x); };
   auto Y = [&](double y) { return static_cast<float>(bottom - s * y); };
   std::vector<float> pts;
