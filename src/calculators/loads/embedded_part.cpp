@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/catalogue.h"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr double kPi = 3.1415926;
 const char* kInput = "输入有误";
+
+// A quotient whose divisor underflowed to zero (a bar or a lever arm of a few 1e-300 mm)
+// is out of range: infinity, which the result check refuses, without dividing by zero.
+double quotient(double num, double den) {
+  return den != 0 ? num / den : std::numeric_limits<double>::infinity();
+}
 
 const char* const kResultFields[] = {"Text7",  "Text8",  "Text9",  "Text10", "Text12", "Text13",
                                      "Text14", "Text15", "Text16", "Text17", "Text18"};
@@ -55,19 +62,19 @@ EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   r.alphaV = std::min(r.alphaVFormula, 0.7);
 
   // (10.9.1-1): shear, tension and moment terms, each in whole mm2.
-  r.AsM = RoundHalfEven(in.M * 1000000 / (1.3 * r.alphaR * r.alphaB * r.fy * in.z));
-  r.AsN = RoundHalfEven(in.N * 1000 / (0.8 * r.alphaB * r.fy));
-  r.AsV = RoundHalfEven(in.V * 1000 / (r.alphaR * r.alphaV * r.fy));
+  r.AsM = RoundHalfEven(quotient(in.M * 1000000, 1.3 * r.alphaR * r.alphaB * r.fy * in.z));
+  r.AsN = RoundHalfEven(quotient(in.N * 1000, 0.8 * r.alphaB * r.fy));
+  r.AsV = RoundHalfEven(quotient(in.V * 1000, r.alphaR * r.alphaV * r.fy));
   r.As1 = r.AsM + r.AsN + r.AsV;
 
   // (10.9.1-2): the moment taken as at least 0.4·N·z (N in kN, z in mm: kN.m after /1000).
   r.M2 = std::max(in.M, 0.4 * in.N * in.z / 1000);
-  r.AsM2 = RoundHalfEven(r.M2 * 1000000 / (0.4 * r.alphaR * r.alphaB * r.fy * in.z));
+  r.AsM2 = RoundHalfEven(quotient(r.M2 * 1000000, 0.4 * r.alphaR * r.alphaB * r.fy * in.z));
   r.As2 = r.AsM2 + r.AsN;
 
   r.As = std::max(r.As1, r.As2);
   r.barArea = kPi * in.d * in.d / 4;
-  r.bars = 1 + r.As / r.barArea;
+  r.bars = 1 + quotient(r.As, r.barArea);
   // Clause 10.9.6: a >= 2d and 20 mm; b, b1, c, c1 >= 3d and 45 mm; b, b1 <= 300 mm.
   r.a = std::max(2 * in.d, 20.0);
   r.b = std::max(3 * in.d, 45.0);

@@ -198,6 +198,8 @@ TEST(EmbeddedPart, UndefinedInputsAreRefusedWithoutStaleResults) {
       {"Text1", "1e308", range},  // M·10^6 overflows
       {"Text2", "1e308", range},
       {"Text4", "1e-320", range},
+      {"Text4", "4.9e-324", range},  // the lever-arm product underflows to zero
+      {"Text5", "1e-200", range},    // one bar's area underflows to zero
   };
   for (const auto& c : cases) {
     RecordingSink sink;
