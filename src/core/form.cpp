@@ -258,7 +258,9 @@ void Form::typeChar(char32_t ch) {
   if (c.kind != ControlKind::Entry && c.kind != ControlKind::Combo && c.kind != ControlKind::Sheet) return;
   ControlState& s = state_[static_cast<size_t>(focus_)];
   if (c.readOnly || !s.enabled) return;
-  const KeyResult r = c.kind == ControlKind::Entry ? FilterKey(c.filter, ch, c.filterParam)
+  // Entries and sheet boxes carry their filter class (a sheet box is Plain unless its
+  // window gives it one); drop-down lists take every character.
+  const KeyResult r = c.kind != ControlKind::Combo ? FilterKey(c.filter, ch, c.filterParam)
                                                    : FilterKey(FilterClass::Plain, ch);
   switch (r.action) {
     case KeyAction::Drop:
