@@ -34,7 +34,7 @@ GLYPHS = {
     0xE035: [("\u2076", 1.0, 0)],
     0xE042: [("\u2076", 1.0, 0)],
     0xE040: [("\u2081", 1.0, 0)],                  # subscript 1: α₁
-    0xE001: "rebar",                               # bar-grade sign: Φ with a horizontal bar
+    0xE001: "rebar",                               # bar-grade sign: Φ with a horizontal stroke
 }
 
 FIXED_TIME = 3600 * 24 * 365 * 100  # seconds since 1904-01-01: a fixed date for a reproducible file
@@ -78,14 +78,16 @@ def build(source_path, out_path):
             phi = cmap[0x03A6]
             draw_outline(gs, phi, pen)
             xmin, ymin, xmax, ymax = bounds(gs, phi)
-            # A horizontal stroke through the middle of the sign, as wide as the sign,
-            # as thick as its stem is at the join; drawn clockwise like the outer contours.
+            # A short horizontal stroke across the stem at mid-height, inside the ring
+            # (the sign of a ribbed bar); drawn clockwise like the outer contours.
             mid = (ymin + ymax) / 2
-            half = upm * 0.045
-            pen.moveTo((xmin, mid - half))
-            pen.lineTo((xmin, mid + half))
-            pen.lineTo((xmax, mid + half))
-            pen.lineTo((xmax, mid - half))
+            half = upm * 0.04
+            cx = (xmin + xmax) / 2
+            reach = (xmax - xmin) * 0.27
+            pen.moveTo((cx - reach, mid - half))
+            pen.lineTo((cx - reach, mid + half))
+            pen.lineTo((cx + reach, mid + half))
+            pen.lineTo((cx + reach, mid - half))
             pen.closePath()
             x = hmtx[phi][0]
         else:

@@ -42,6 +42,33 @@ std::string widgetToSheet(const QString& s) {
   return t.toStdString();
 }
 
+// A stretch declared between two parts pushes them apart; one declared at the end of
+// a row or column only packs the parts before it, which the layout's alignment does.
+bool PushesApart(const std::vector<Node>& children, size_t i) {
+  for (size_t j = i + 1; j < children.size(); ++j)
+    if (children[j].type != Node::Stretch) return true;
+  return false;
+}
+
+// Whether a declared part of a window claims extra room: a sheet box, a picture box
+// without a size or drawing, a stretch that pushes parts apart, or a group holding
+// one of them. Nothing else grows, so a window whose sheet box fills the lower part
+// keeps its fields and frames at their natural size above it.
+bool Expands(const FormDef& def, const Node& n) {
+  if (n.type == Node::Text || n.type == Node::Stretch) return false;
+  if (n.type == Node::Control) {
+    const ControlDef& c = def.controls[static_cast<size_t>(n.index)];
+    if (c.kind == ControlKind::Sheet) return true;
+    if (c.kind == ControlKind::Picture) return !c.drawing && (c.widthPx <= 0 || c.heightPx <= 0);
+    if (c.kind != ControlKind::Frame) return false;
+  }
+  for (size_t i = 0; i < n.children.size(); ++i) {
+    if (n.children[i].type == Node::Stretch && PushesApart(n.children, i)) return true;
+    if (Expands(def, n.children[i])) return true;
+  }
+  return false;
+}
+
 void setColors(QWidget* w, QPalette::ColorRole fgRole, QPalette::ColorRole bgRole, Color fg, Color bg) {
   QPalette pal = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
@@ -77,7 +104,8 @@ FormView::FormView(const FormDef& def, QWidget* parent)
   setObjectName(qs(def.name));
   bound_.resize(def.controls.size());
   auto* top = new QVBoxLayout(this);
-  top->setContentsMargins(8, 8, 8, 8);
+  top->setContentsMargins(6, 6, 6, 6);
+  top->setSpacing(4);
   build(def.root, top, this);
   for (size_t i = 0; i < bound_.size(); ++i) {
     const ControlDef& c = def.controls[i];
@@ -100,13 +128,17 @@ QWidget* FormView::control(const std::string& name) const {
 // Building the widgets. Widgets are created with their parent in declaration order,
 // so the focus chain (Tab, and Enter in a filtered field) follows the declaration.
 
-void FormView::addRowChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent) {
+void FormView::addChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent, bool row) {
   for (size_t i = 0; i < children.size(); ++i) {
-    if (children[i].type != Node::Text) {
+    if (children[i].type == Node::Stretch) {
+      if (PushesApart(children, i)) into->addStretch(1);
+      continue;
+    }
+    if (children[i].type != Node::Text || !row) {
       build(children[i], into, parent);
       continue;
     }
-    // Adjacent label pieces ("kN.m", "；Fk=") read as one label.
+    // Adjacent label pieces of a row ("kN.m", "；Fk=") read as one label.
     QString text;
     while (i < children.size() && children[i].type == Node::Text) text += qs(children[i++].text);
     --i;
@@ -120,17 +152,17 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
       auto* l = new QHBoxLayout;
       l->setSpacing(3);
       into->addLayout(l);
-      addRowChildren(n.children, l, parent);
-      // Fields keep their width; a row of them stands at the left.
-      if (!(l->expandingDirections() & Qt::Horizontal)) l->addStretch(1);
+      addChildren(n.children, l, parent, true);
+      // Fields keep their width and stand packed from the left.
+      if (!Expands(def(), n)) l->setAlignment(Qt::AlignLeft);
       return;
     }
     case Node::Column: {
       auto* l = new QVBoxLayout;
-      l->setSpacing(6);
+      l->setSpacing(4);
       into->addLayout(l);
-      for (const Node& c : n.children) build(c, l, parent);
-      if (!(l->expandingDirections() & Qt::Vertical)) l->addStretch(1);
+      addChildren(n.children, l, parent, false);
+      if (!Expands(def(), n)) l->setAlignment(Qt::AlignTop);
       return;
     }
     case Node::Stack: {
@@ -160,9 +192,15 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
     case Node::Text:
       into->addWidget(new QLabel(qs(n.text), parent));
       return;
-    case Node::Control:
-      into->addWidget(makeControl(n, parent));
+    case Node::Control: {
+      QWidget* w = makeControl(n, parent);
+      // Beside a taller neighbour in a row, a picture or a frame stands at the top.
+      const ControlKind k = def().controls[static_cast<size_t>(n.index)].kind;
+      const bool top = qobject_cast<QHBoxLayout*>(into) && (k == ControlKind::Picture || k == ControlKind::Frame) &&
+                       !Expands(def(), n);
+      into->addWidget(w, 0, top ? Qt::AlignTop : Qt::Alignment());
       return;
+    }
   }
 }
 
@@ -177,6 +215,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       const int chars = c.widthChars > 0 ? c.widthChars : kDefaultEntryChars;
       const QFontMetrics fm(e->font());
       e->setFixedWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
+      e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
       e->setReadOnly(c.readOnly);
       connect(e, &QLineEdit::textChanged, this, [this, index](const QString& t) { entryEdited(index, t); });
       connect(e, &EntryField::focusGained, this, [this, name] { form_.focus(name); });
@@ -209,10 +248,11 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
     case ControlKind::Frame: {
       auto* g = new QGroupBox(qs(c.text), parent);
       auto* l = new QVBoxLayout(g);
-      l->setSpacing(6);
+      l->setContentsMargins(6, 4, 6, 6);
+      l->setSpacing(4);
       bound_[static_cast<size_t>(index)].widget = g;  // before the children, for the focus chain
-      for (const Node& ch : node.children) build(ch, l, g);
-      if (!(l->expandingDirections() & Qt::Vertical)) l->addStretch(1);
+      addChildren(node.children, l, g, false);
+      if (!Expands(def(), node)) l->setAlignment(Qt::AlignTop);
       w = g;
       break;
     }
@@ -338,7 +378,10 @@ void FormView::syncControl(int i) {
   switch (c.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
-      if (e->text() != text) e->setText(text);
+      if (e->text() != text) {
+        e->setText(text);
+        e->setCursorPosition(0);  // a long result shows its first digits
+      }
       break;
     }
     case ControlKind::Sheet:

@@ -49,7 +49,7 @@ class FormView : public QWidget {
 
   void build(const Node& n, QBoxLayout* into, QWidget* parent);
   QWidget* makeControl(const Node& node, QWidget* parent);
-  void addRowChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent);
+  void addChildren(const std::vector<Node>& children, QBoxLayout* into, QWidget* parent, bool row);
   void syncControl(int index);
   void syncStyle(int index);
   void syncStacks();

@@ -1,0 +1,14 @@
+// Runs the shell tests inside one QApplication, headless unless a platform is chosen.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "shell/fonts.h"
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  qinglan::shell::InstallFonts();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
