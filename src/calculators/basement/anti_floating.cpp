@@ -266,16 +266,16 @@ const FormDef& buildForm() {
                     {
                         frame("Frame2", "输入数据",
                               {
-                                  row({"H1=", elevation("Text1", "-0.500"), "m，H2=", elevation("Text2", "-1.000"),
-                                       "m，H3=", elevation("Text3", "-4.500"), "m"}),
-                                  row({"d1=", entry("Text4", "150"), "mm，d2=", decimal("Text5", "300"), "mm，h=",
+                                  row({"H1=", elevation("Text1", "-0.500"), "m", "，H2=", elevation("Text2", "-1.000"), "m",
+                                       "，H3=", elevation("Text3", "-4.500"), "m"}),
+                                  row({"d1=", entry("Text4", "150"), "mm", "，d2=", decimal("Text5", "300"), "mm", "，h=",
                                        entry("Text6", "3500"), "mm"}),
-                                  row({"A=", decimal("Text7", "16000"), "mm，B=", decimal("Text8", "9000"), "mm，L=",
+                                  row({"A=", decimal("Text7", "16000"), "mm", "，B=", decimal("Text8", "9000"), "mm", "，L=",
                                        decimal("Text9", "800"), "mm"}),
                                   row({"d3=", decimal("Text15", "300"), "mm"}),
                                   row({"扣板厚后的梁柱总体积V=", entry("Text16", "8"), "m³"}),
                                   row({"设防水位标高Hw=", elevation("Text10", "-0.500"), "m"}),
-                                  row({"覆土容重γ=", decimal("Text11", "18"), "kN/m³   浮容重γ1=",
+                                  row({"覆土容重γ=", decimal("Text11", "18"), "kN/m³", "   浮容重γ1=",
                                        decimal("Text20", "11")}),
                                   row({check("Check1", "有否建筑垫层", false, setScreed)}),
                                   row({label("Label13", "建筑垫层厚d4=").disabled(),
@@ -287,8 +287,8 @@ const FormDef& buildForm() {
                             .fg(kBlue),
                         frame("Frame3", "数据输出",
                               {
-                                  row({"水浮力=", entry("Text17", "").result().width(10).label("水浮力= … kN"), "kN，抗浮力=",
-                                       entry("Text18", "").result().width(10).label("抗浮力= … kN"), "kN"}),
+                                  row({"水浮力=", entry("Text17", "").result().width(10), "kN", "，抗浮力=",
+                                       entry("Text18", "").result().width(10), "kN"}),
                                   row({entry("Text19", "").result().font(20).width(10).label("抗浮验算")}),
                               })
                             .fg(kBlue),
