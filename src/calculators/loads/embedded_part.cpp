@@ -148,11 +148,21 @@ std::shared_ptr<const Drawing> plateSketch() {
   const float xs[] = {110, 170, 230}, ys[] = {110, 190};
   for (float x : xs)
     for (float y : ys) d->ellipse(x, y, 7, 7, bar, true);
-  d->line(237, 190, 300, 236, kBlack).text(270, 238, "锚筋d", kBlack, 11);
-  // loads: shear along the plate, tension out of it, moment in the plane of z
-  d->arrow(120, 150, 220, 150, force).text(224, 142, "V", force);
-  d->ellipse(150, 172, 5, 5, force).ellipse(150, 172, 1.5f, 1.5f, force, true).text(158, 164, "N", force);
-  d->text(186, 160, "M", force);
+  d->line(104, 195, 64, 216, kBlack).text(34, 217, "锚筋d", kBlack, 11);
+  // loads: shear along the plate, tension out of it, moment turning in the plane of z
+  d->arrow(120, 134, 220, 134, force).text(224, 126, "V", force);
+  d->ellipse(140, 161, 5, 5, force).ellipse(140, 161, 1.5f, 1.5f, force, true).text(116, 154, "N", force);
+  constexpr float kCx = 140, kCy = 161, kR = 12;
+  float px = kCx + kR, py = kCy;
+  for (int deg = 15; deg <= 270; deg += 15) {
+    const float a = static_cast<float>(deg) * 3.1415926f / 180;
+    const float x = kCx + kR * std::cos(a), y = kCy - kR * std::sin(a);
+    if (deg < 270) d->line(px, py, x, y, force);
+    else d->arrow(px, py, x, y, force);
+    px = x;
+    py = y;
+  }
+  d->text(157, 160, "M", force);
   // dimensions
   d->dimH(30, 110, 46, "c1", dim).dimH(110, 230, 46, "z", dim);
   d->dimH(80, 110, 246, "a", dim).dimH(110, 170, 246, "b1", dim);
