@@ -220,11 +220,13 @@ std::shared_ptr<const Drawing> basementSection() {
   // elevations on the left
   const float ys[] = {yH1, yH2, yH3};
   const char* names[] = {"H1", "H2", "H3"};
+  const Color guide{170, 170, 170};
+  const float reach[] = {wl, wl, wl - toe};  // ground, top of roof, bottom of the base slab
   for (int i = 0; i < 3; ++i) {
     g->line(10, ys[i], 40, ys[i], blue).polygon({22, ys[i], 28, ys[i] - 6, 16, ys[i] - 6}, blue);
     g->text(12, ys[i] - 20, names[i], blue, 11);
+    g->line(40, ys[i], reach[i], ys[i], guide);
   }
-  g->line(10, yH3, wl - toe, yH3, blue);
   // thicknesses and sizes
   g->text(wl + 60, yH2 - 2 - 12, "d1", blue, 10);
   g->text(wl + 60, yTopBase + 2, "d2", blue, 10);
@@ -289,7 +291,7 @@ const FormDef& buildForm() {
                               {
                                   row({"水浮力=", entry("Text17", "").result().width(10), "kN", "，抗浮力=",
                                        entry("Text18", "").result().width(10), "kN"}),
-                                  row({entry("Text19", "").result().font(20).width(10).label("抗浮验算")}),
+                                  row({entry("Text19", "").result().font(20).width(20).label("抗浮验算")}),
                               })
                             .fg(kBlue),
                         button("Command1", "抗浮验算", runAntiFloating),

@@ -296,9 +296,11 @@ std::shared_ptr<const Drawing> wallSection(bool waterBelowRoof) {
   // elevation marks on the left
   const float ys[] = {yH1, yH2, yH3, yH4};
   const char* names[] = {"H1", "H2", "H3", "H4"};
+  const Color guide{170, 170, 170};
   for (int i = 0; i < 4; ++i) {
     g->line(10, ys[i], 40, ys[i], blue).polygon({22, ys[i], 28, ys[i] - 6, 16, ys[i] - 6}, blue);
     g->text(10, ys[i] - 20, names[i], blue, 11);
+    g->line(40, ys[i], wallL, ys[i], guide);  // the level carried across to the wall
   }
   // ground and surcharge on the earth side
   g->line(wallR, yH1, 300, yH1, soil, 2);
@@ -312,7 +314,6 @@ std::shared_ptr<const Drawing> wallSection(bool waterBelowRoof) {
   // design water level
   g->line(wallR, yWater, 300, yWater, water, 1).polygon({240, yWater, 246, yWater - 8, 234, yWater - 8}, water);
   g->text(250, yWater - 18, "设防水位", water, 10);
-  for (float y : {yH2, yH3}) g->line(40, y, wallL, y, blue);
   // depths and thickness
   g->dimV(yH1, yH2, 310, "h1", blue).dimV(yH2, yH3, 310, "h2", blue).dimV(yH3, yH4, 310, "h3", blue);
   g->dimH(wallL, wallR, 410, "d", blue);
@@ -349,9 +350,12 @@ const Color kBlue{0, 0, 255};
 const Color kLightGreen{192, 255, 192};
 const Color kLightOrange{255, 224, 192};
 
-Node decimal(const std::string& name, const std::string& text) { return entry(name, text, FilterClass::Decimal); }
+// Input fields are narrower than the default: the rows of the conditions frame are long.
+Node decimal(const std::string& name, const std::string& text) {
+  return entry(name, text, FilterClass::Decimal).width(6);
+}
 Node elevation(const std::string& name, const std::string& text) {
-  return entry(name, text, FilterClass::SignedDecimal);
+  return entry(name, text, FilterClass::SignedDecimal).width(6);
 }
 
 const FormDef& buildForm() {
@@ -362,8 +366,8 @@ const FormDef& buildForm() {
           frame("Frame1", "单层地下室计算",
                 {
                     row({
-                        stack({picture("Picture1", wallSection(true)).size(320, 440).hidden(),
-                               picture("Picture3", wallSection(false)).size(320, 440)}),
+                        stack({picture("Picture1", wallSection(true)).size(272, 374).hidden(),
+                               picture("Picture3", wallSection(false)).size(272, 374)}),
                         column({
                             row({"设防水位：", option("Option3", "低于顶板", false, [](Form& f) { showDiagram(f, true); }),
                                  option("Option4", "高于顶板", true, [](Form& f) { showDiagram(f, false); }), stretch()}),
@@ -408,9 +412,9 @@ const FormDef& buildForm() {
                                           row({entry("Text21", "").result().bg(kLightGreen).width(12).label("裂缝验算")}),
                                       })
                                     .fg(kBlue),
-                                button("Command1", "计算", runBasementWall),
                                 stretch(),
                             }),
+                            row({button("Command1", "计算", runBasementWall), stretch()}),
                             stretch(),
                         }),
                         stretch(),
