@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -84,8 +85,9 @@ CentroidResult computeCentroid(const CentroidInput& in) {
     sx += a * (q.x + q.w / 2);
     sy += a * (q.y + q.h / 2);
   }
-  r.xc = sx / r.area;
-  r.yc = sy / r.area;
+  // A section without area has no centroid (refused by centroidTexts).
+  r.xc = r.area == 0 ? std::numeric_limits<double>::quiet_NaN() : sx / r.area;
+  r.yc = r.area == 0 ? std::numeric_limits<double>::quiet_NaN() : sy / r.area;
   return r;
 }
 

@@ -325,6 +325,9 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
       {{{"Text5", "40"}}, "计算结果超出数值范围，请检查输入数据"},   // h0 = 0
       {{{"Text13", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text2", "100"}, {"Text5", "80"}}, "计算结果超出数值范围，请检查输入数据"},  // large, h0 = as
+      {{{"Text5", "75"}}, "计算结果超出数值范围，请检查输入数据"},      // small, h0 = 35
+      {{{"Text1", "-60"}}, "计算结果超出数值范围，请检查输入数据"},     // pasted: e0 = -20, ei = 0
+      {{{"Text7", "-660"}}, "计算结果超出数值范围，请检查输入数据"},    // pasted: 1 + fy/660 = 0
   };
   for (const auto& c : cases) {
     RecordingSink sink;
@@ -347,8 +350,8 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
 TEST(EccentricColumn, OddInputsNeverShowNonFiniteText) {
   const Texts odd[] = {
       {{"Text1", "-200"}}, {{"Text1", "0"}}, {{"Text3", "0"}}, {{"Text3", "1e300"}}, {{"Text2", "-3000"}},
-      {{"Text5", "-600"}}, {{"Text13", "-40"}}, {{"Text12", "1e308"}}, {{"Text1", "-60"}},
-      {{"Text10", "3.4e38"}}, {{"Text5", "75"}}, {{"Text4", "1e-300"}},
+      {{"Text5", "-600"}}, {{"Text13", "-40"}}, {{"Text12", "1e308"}}, {{"Text10", "3.4e38"}},
+      {{"Text4", "1e-300"}}, {{"Text4", "1e-200"}, {"Text5", "1e-200"}}, {{"Text7", "-1e308"}},
   };
   for (const auto& texts : odd) {
     ColumnRun r(texts);
