@@ -6,16 +6,9 @@
 
 namespace qinglan::shell {
 
-EntryField::EntryField(FilterClass filter, int filterParam, QWidget* parent)
-    : QLineEdit(parent), filter_(filter), param_(filterParam) {
-  // A filtered field takes no composed input: the input method would bypass the
-  // per-character filter. Commits that still arrive are filtered one by one below.
-  if (filtered()) setAttribute(Qt::WA_InputMethodEnabled, false);
-}
+bool Filters(FilterClass filter) { return filter != FilterClass::Plain && filter != FilterClass::CheckedInteger; }
 
-bool EntryField::filtered() const { return filter_ != FilterClass::Plain && filter_ != FilterClass::CheckedInteger; }
-
-char32_t EntryField::CharacterOf(const QKeyEvent& e) {
+char32_t CharacterOf(const QKeyEvent& e) {
   switch (e.key()) {
     case Qt::Key_Backspace: return kBackspace;
     case Qt::Key_Return:
@@ -32,59 +25,78 @@ char32_t EntryField::CharacterOf(const QKeyEvent& e) {
   return ch;
 }
 
-void EntryField::keyPressEvent(QKeyEvent* e) {
-  if (!filtered()) {
-    QLineEdit::keyPressEvent(e);
-    return;
-  }
-  const char32_t ch = CharacterOf(*e);
-  if (ch == 0) {
-    QLineEdit::keyPressEvent(e);
-    return;
-  }
-  const KeyResult r = FilterKey(filter_, ch, param_);
+namespace {
+KeyDecision decide(const KeyResult& r, bool typedAsIs) {
   switch (r.action) {
     case KeyAction::Insert:
-      if (r.ch == ch && (ch == kBackspace || ch >= 0x20)) {
-        QLineEdit::keyPressEvent(e);  // the field's own editing: replaces a selection, keeps undo
-      } else {
-        insert(QString::fromUcs4(&r.ch, 1));
-        e->accept();
-      }
-      return;
+      if (typedAsIs) return {KeyDecision::PassOn, {}};  // the widget's own editing keeps undo, selection
+      if (r.ch == kBackspace) return {KeyDecision::Backspace, {}};
+      return {KeyDecision::Insert, QString::fromUcs4(&r.ch, 1)};
     case KeyAction::Replace:
-      insert(QString::fromUcs4(&r.ch, 1));
-      e->accept();
-      return;
+      return {KeyDecision::Insert, QString::fromUcs4(&r.ch, 1)};
     case KeyAction::Drop:
-      e->accept();
-      return;
+      return {KeyDecision::Drop, {}};
     case KeyAction::MoveFocus:
-      e->accept();
-      focusNextChild();
-      return;
+      return {KeyDecision::MoveFocus, {}};
     case KeyAction::Default:
-      QLineEdit::keyPressEvent(e);
-      return;
+      return {KeyDecision::PassOn, {}};
   }
+  return {KeyDecision::Drop, {}};
+}
+}  // namespace
+
+KeyDecision DecideKey(FilterClass filter, int param, const QKeyEvent& e) {
+  if (!Filters(filter)) return {KeyDecision::PassOn, {}};
+  const char32_t ch = CharacterOf(e);
+  if (ch == 0) return {KeyDecision::PassOn, {}};
+  const KeyResult r = FilterKey(filter, ch, param);
+  const bool asTyped = r.ch == ch && (ch == kBackspace || ch >= 0x20);
+  return decide(r, asTyped);
+}
+
+KeyDecision DecideCommitted(FilterClass filter, int param, char32_t ch) {
+  if (!Filters(filter)) return {KeyDecision::Insert, QString::fromUcs4(&ch, 1)};
+  KeyDecision d = decide(FilterKey(filter, ch, param), false);
+  if (d.what == KeyDecision::PassOn) d.what = KeyDecision::Drop;  // an Enter of a plain class
+  return d;
+}
+
+// ----------------------------------------------------------------------------------
+
+EntryField::EntryField(FilterClass filter, int filterParam, QWidget* parent)
+    : QLineEdit(parent), filter_(filter), param_(filterParam) {
+  // A filtered field takes no composed input: the input method would bypass the
+  // per-character filter. Commits that still arrive are filtered one by one below.
+  if (Filters(filter)) setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void EntryField::keyPressEvent(QKeyEvent* e) {
+  const KeyDecision d = DecideKey(filter_, param_, *e);
+  switch (d.what) {
+    case KeyDecision::PassOn: QLineEdit::keyPressEvent(e); return;
+    case KeyDecision::Insert: insert(d.text); break;
+    case KeyDecision::Backspace: backspace(); break;
+    case KeyDecision::Drop: break;
+    case KeyDecision::MoveFocus: focusNextChild(); break;
+  }
+  e->accept();
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* e) {
-  if (!filtered()) {
+  if (!Filters(filter_)) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
   // Composition is never shown; only committed characters count, each through the filter.
   e->accept();
   for (char32_t ch : e->commitString().toUcs4()) {
-    const KeyResult r = FilterKey(filter_, ch, param_);
-    if (r.action == KeyAction::MoveFocus) {
+    const KeyDecision d = DecideCommitted(filter_, param_, ch);
+    if (d.what == KeyDecision::MoveFocus) {
       focusNextChild();
       return;
     }
-    if (r.action != KeyAction::Insert && r.action != KeyAction::Replace) continue;
-    if (r.ch == kBackspace) backspace();
-    else insert(QString::fromUcs4(&r.ch, 1));
+    if (d.what == KeyDecision::Insert) insert(d.text);
+    if (d.what == KeyDecision::Backspace) backspace();
   }
 }
 
@@ -95,6 +107,52 @@ void EntryField::focusInEvent(QFocusEvent* e) {
 
 void EntryField::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  Q_EMIT focusLost(e->reason());
+}
+
+// ----------------------------------------------------------------------------------
+
+SheetBox::SheetBox(FilterClass filter, int filterParam, QWidget* parent)
+    : QPlainTextEdit(parent), filter_(filter), param_(filterParam) {
+  if (Filters(filter)) setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void SheetBox::keyPressEvent(QKeyEvent* e) {
+  const KeyDecision d = DecideKey(filter_, param_, *e);
+  switch (d.what) {
+    case KeyDecision::PassOn: QPlainTextEdit::keyPressEvent(e); return;
+    case KeyDecision::Insert: insertPlainText(d.text); break;
+    case KeyDecision::Backspace: textCursor().deletePreviousChar(); break;
+    case KeyDecision::Drop: break;
+    case KeyDecision::MoveFocus: focusNextChild(); break;
+  }
+  e->accept();
+}
+
+void SheetBox::inputMethodEvent(QInputMethodEvent* e) {
+  if (!Filters(filter_)) {
+    QPlainTextEdit::inputMethodEvent(e);
+    return;
+  }
+  e->accept();
+  for (char32_t ch : e->commitString().toUcs4()) {
+    const KeyDecision d = DecideCommitted(filter_, param_, ch);
+    if (d.what == KeyDecision::MoveFocus) {
+      focusNextChild();
+      return;
+    }
+    if (d.what == KeyDecision::Insert) insertPlainText(d.text);
+    if (d.what == KeyDecision::Backspace) textCursor().deletePreviousChar();
+  }
+}
+
+void SheetBox::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  Q_EMIT focusGained();
+}
+
+void SheetBox::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
   Q_EMIT focusLost(e->reason());
 }
 

@@ -1,24 +1,41 @@
-// A single-line entry field with the keystroke filter of its class: every typed
+// Entry fields and sheet boxes with the keystroke filter of their class: every typed
 // character goes through the toolkit-free FilterKey, which lets it through, drops it,
 // replaces it, or consumes it and moves the focus on as Tab would. Text that arrives by
 // other means (pasting from the context menu, text set by the program) is not filtered.
 #pragma once
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "core/entry_filter.h"
 
 namespace qinglan::shell {
+
+// What a widget does with one key press or one committed character.
+struct KeyDecision {
+  enum What { PassOn, Insert, Backspace, Drop, MoveFocus } what = PassOn;
+  QString text;  // Insert
+};
+
+// The character code a key press gives to the filter: Backspace 8, Enter 13,
+// Ctrl+letter 1..26, otherwise the typed character; 0 for keys that type nothing
+// (arrows, Delete, Home ...), which keep their usual editing action.
+char32_t CharacterOf(const QKeyEvent& e);
+
+// The filter's decision for a key press. PassOn: the widget's own editing handles the
+// key (keys that type nothing, characters let through as typed, and every key of an
+// unfiltered class).
+KeyDecision DecideKey(FilterClass filter, int param, const QKeyEvent& e);
+// The filter's decision for one committed input-method character.
+KeyDecision DecideCommitted(FilterClass filter, int param, char32_t ch);
+// Whether the class filters keystrokes at all (PlainEntry and the checked integer
+// fields do not).
+bool Filters(FilterClass filter);
 
 class EntryField : public QLineEdit {
   Q_OBJECT
  public:
   EntryField(FilterClass filter, int filterParam, QWidget* parent = nullptr);
   FilterClass filter() const { return filter_; }
-
-  // The character code a key press gives to the filter: Backspace 8, Enter 13,
-  // Ctrl+letter 1..26, otherwise the typed character; 0 for keys that type nothing
-  // (arrows, Delete, Home ...), which keep their usual editing action.
-  static char32_t CharacterOf(const class QKeyEvent& e);
 
  Q_SIGNALS:
   void focusGained();
@@ -31,7 +48,27 @@ class EntryField : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  bool filtered() const;
+  FilterClass filter_;
+  int param_;
+};
+
+// The multi-line calculation-sheet box; a window may give it a filter class too.
+class SheetBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  SheetBox(FilterClass filter, int filterParam, QWidget* parent = nullptr);
+
+ Q_SIGNALS:
+  void focusGained();
+  void focusLost(Qt::FocusReason reason);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
   FilterClass filter_;
   int param_;
 };

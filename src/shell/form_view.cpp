@@ -219,12 +219,12 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       e->setReadOnly(c.readOnly);
       connect(e, &QLineEdit::textChanged, this, [this, index](const QString& t) { entryEdited(index, t); });
       connect(e, &EntryField::focusGained, this, [this, name] { form_.focus(name); });
-      connect(e, &EntryField::focusLost, this, [this, index](Qt::FocusReason r) { entryLeft(index, r); });
+      connect(e, &EntryField::focusLost, this, [this, index](Qt::FocusReason r) { controlLeft(index, r); });
       w = e;
       break;
     }
     case ControlKind::Sheet: {
-      auto* s = new QPlainTextEdit(parent);
+      auto* s = new SheetBox(c.filter, c.filterParam, parent);
       s->setFont(SheetFont());
       s->setLineWrapMode(c.scroll == Scroll::Both ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
       s->setHorizontalScrollBarPolicy(c.scroll == Scroll::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -239,6 +239,8 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
         b.sheetText = widgetToSheet(s->toPlainText());
         form_.at(index).text = b.sheetText;
       });
+      connect(s, &SheetBox::focusGained, this, [this, name] { form_.focus(name); });
+      connect(s, &SheetBox::focusLost, this, [this, index](Qt::FocusReason r) { controlLeft(index, r); });
       w = s;
       break;
     }
@@ -331,7 +333,7 @@ void FormView::entryEdited(int index, const QString& text) {
   form_.at(index).text = text.toStdString();
 }
 
-void FormView::entryLeft(int index, Qt::FocusReason reason) {
+void FormView::controlLeft(int index, Qt::FocusReason reason) {
   // A handler or a message box is running: the focus traffic it causes (the box taking
   // the focus and giving it back) is not the user leaving the field.
   if (busy_ > 0) return;

@@ -57,7 +57,7 @@ class FormView : public QWidget {
   template <class F>
   void runHandler(F&& f);
   void entryEdited(int index, const QString& text);
-  void entryLeft(int index, Qt::FocusReason reason);
+  void controlLeft(int index, Qt::FocusReason reason);
 
   std::unique_ptr<Sink> sink_;
   Form form_;

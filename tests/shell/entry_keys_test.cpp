@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@
 namespace qinglan::shell {
 namespace {
 
+// A sheet box that a window gives a filter class.
+Node decimalSheet() {
+  Node n = sheet("Sheet", Scroll::Vertical, "");
+  n.control->filter = FilterClass::Decimal;
+  return n;
+}
+
 // Field classes that the isolated footing does not have.
 const FormDef& keyForm() {
   static const FormDef def("KeyTest", "键入",
@@ -27,6 +35,7 @@ const FormDef& keyForm() {
                                     entry("Storey", "", FilterClass::StoreyNumber).filterParam(2), "地面粗糙度",
                                     entry("Terrain", "", FilterClass::TerrainCategory)}),
                                row({"备注", entry("Plain", "", FilterClass::Plain)}),
+                               decimalSheet(),
                            }));
   return def;
 }
@@ -66,6 +75,10 @@ struct KeyCase {
   const char* text;    // what the field holds afterwards
   const char* focus;   // the field that has the focus afterwards
 };
+
+void PrintTo(const KeyCase& k, std::ostream* os) {
+  *os << k.window << "." << k.field << " typed " << ::testing::PrintToString(std::string(k.keys));
+}
 
 class KeystrokeFilter : public ::testing::TestWithParam<KeyCase> {};
 
@@ -154,6 +167,19 @@ TEST(KeystrokeFilterKeys, InputMethodCommitsAreFilteredCharacterByCharacter) {
   QApplication::sendEvent(plain, &chinese);
   EXPECT_EQ(plain->text(), QStringLiteral("基础a"));
   EXPECT_EQ(win.view->form().text("Plain"), "基础a");
+}
+
+TEST(KeystrokeFilterKeys, SheetBoxWithAFilterClassFiltersToo) {
+  Window win(keyForm());
+  auto* box = qobject_cast<QPlainTextEdit*>(win.view->control("Sheet"));
+  ASSERT_NE(box, nullptr);
+  box->setFocus(Qt::OtherFocusReason);
+  press(box, "2a.5\b7-\x16");
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.7"));
+  EXPECT_EQ(win.view->form().text("Sheet"), "2.7");
+  press(box, "\r");
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.7")) << "Enter moves on, no new line";
+  EXPECT_NE(QApplication::focusWidget(), box);
 }
 
 TEST(KeystrokeFilterKeys, ProgramSetTextIsNotFiltered) {
