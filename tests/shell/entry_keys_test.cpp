@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         // StoreyNumberEntry of a two-storey wall: 3 and Backspace insert 1; Enter moves on.
         KeyCase{"KeyTest", "Storey", "", "32\b\r", "121", "Terrain"},
         // TerrainCategoryEntry: a-d become upper case; upper case, Backspace, Enter dropped.
-        KeyCase{"KeyTest", "Terrain", "B", "acCx\b\r", "BAC", "Terrain"}));
+        KeyCase{"KeyTest", "Terrain", "B", "acCx\b\r", "BAC", "Terrain"}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
+      return std::string(info.param.window) + "_" + info.param.field + "_" + std::to_string(info.index);
+    });
 
 TEST(KeystrokeFilterKeys, NavigationAndDeleteKeepTheirUsualAction) {
   Window win(FindForm("Form8"));

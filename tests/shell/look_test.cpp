@@ -87,7 +87,7 @@ struct Placed {
   QRect r;
 };
 
-TEST_F(LookTest, EveryBuiltWindowFitsTheMainWindowWithoutOverlaps) {
+TEST_F(LookTest, EveryBuiltWindowShowsItsControlsWithoutOverlaps) {
   int built = 0;
   for (const CatalogueEntry& e : Catalogue()) {
     if (!IsBuilt(e.window)) continue;
@@ -99,12 +99,6 @@ TEST_F(LookTest, EveryBuiltWindowFitsTheMainWindowWithoutOverlaps) {
     if (qEnvironmentVariableIsSet("QINGLAN_SHOT_DIR")) {
       main().grab().save(QDir(qEnvironmentVariable("QINGLAN_SHOT_DIR")).filePath(QString::fromLatin1(e.window) + ".png"));
     }
-    // No scroll bars needed at the initial size of the main window.
-    auto* scroll = qobject_cast<QScrollArea*>(v->parentWidget()->parentWidget());
-    ASSERT_NE(scroll, nullptr);
-    EXPECT_LE(v->minimumSizeHint().width(), scroll->viewport()->width());
-    EXPECT_LE(v->minimumSizeHint().height(), scroll->viewport()->height());
-
     // Leaf widgets: every label, field, button, box, list and picture on screen.
     std::vector<Placed> leaves;
     for (QWidget* w : v->findChildren<QWidget*>()) {
@@ -137,6 +131,25 @@ TEST_F(LookTest, EveryBuiltWindowFitsTheMainWindowWithoutOverlaps) {
     }
   }
   EXPECT_GE(built, 1);
+}
+
+// At the main window's first size (777 x 636) a maximised calculator needs no scroll
+// bars: every control is in sight.
+TEST_F(LookTest, EveryBuiltWindowFitsTheInitialMainWindow) {
+  std::string tooLarge;
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (!IsBuilt(e.window)) continue;
+    FormView* v = open(e.window);
+    ASSERT_NE(v, nullptr);
+    QCoreApplication::processEvents();
+    const QSize need = v->minimumSizeHint();
+    const QSize room = main().area()->viewport()->size();
+    if (need.width() > room.width() || need.height() > room.height())
+      tooLarge += std::string(" ") + e.window + " needs " + std::to_string(need.width()) + "x" +
+                  std::to_string(need.height()) + ";";
+  }
+  EXPECT_TRUE(tooLarge.empty()) << "room " << main().area()->viewport()->width() << "x"
+                                << main().area()->viewport()->height() << ":" << tooLarge;
 }
 
 TEST_F(LookTest, FootingAfterComputeGivesTheSheetMostOfTheLowerArea) {
