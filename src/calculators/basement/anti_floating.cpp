@@ -27,6 +27,8 @@ double narrowed(double v) { return FitsSingle(v) ? static_cast<double>(ToSingle(
 AntiFloatingRefusal checkAntiFloating(const AntiFloatingInput& in) {
   if (in.A == 0 || in.B == 0) return {"地下室长度A和宽度B不能为0，请重新输入", kTitle};
   if (!in.VFits) return {"梁柱总体积V超出数值范围，请重新输入", kTitle};
+  // A plan area too small for the number range would divide by zero.
+  if (in.A * in.B * 1e-6 == 0) return {"计算结果超出数值范围，请检查输入数据", kTitle};
   return {};
 }
 
