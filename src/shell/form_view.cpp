@@ -69,6 +69,13 @@ bool Expands(const FormDef& def, const Node& n) {
   return false;
 }
 
+// Labels show their text as it stands: a piece such as "e<b/6" is never markup.
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
 void setColors(QWidget* w, QPalette::ColorRole fgRole, QPalette::ColorRole bgRole, Color fg, Color bg) {
   QPalette pal = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
@@ -142,7 +149,7 @@ void FormView::addChildren(const std::vector<Node>& children, QBoxLayout* into, 
     QString text;
     while (i < children.size() && children[i].type == Node::Text) text += qs(children[i++].text);
     --i;
-    into->addWidget(new QLabel(text, parent));
+    into->addWidget(PlainLabel(text, parent));
   }
 }
 
@@ -190,7 +197,7 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
       into->addStretch(1);
       return;
     case Node::Text:
-      into->addWidget(new QLabel(qs(n.text), parent));
+      into->addWidget(PlainLabel(qs(n.text), parent));
       return;
     case Node::Control: {
       QWidget* w = makeControl(n, parent);
@@ -245,7 +252,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       break;
     }
     case ControlKind::Label:
-      w = new QLabel(parent);
+      w = PlainLabel(QString(), parent);
       break;
     case ControlKind::Frame: {
       auto* g = new QGroupBox(qs(c.text), parent);
@@ -260,7 +267,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
     }
     case ControlKind::Button: {
       auto* b = new QPushButton(parent);
-      b->setAutoDefault(false);
+      b->setAutoDefault(true);  // Enter on a focused button presses it
       connect(b, &QPushButton::clicked, this, [this, name] { runHandler([&] { form_.click(name); }); });
       w = b;
       break;
@@ -283,6 +290,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
     case ControlKind::Combo: {
       auto* b = new QComboBox(parent);
       b->setEditable(!c.fixedList);
+      b->setInsertPolicy(QComboBox::NoInsert);  // typing a text never adds it to the list
       for (const auto& item : c.items) b->addItem(qs(item));
       b->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       const QFontMetrics fm(b->font());
@@ -360,6 +368,11 @@ void FormView::present(const Message& m) {
 
 // ---------------------------------------------------------------------------------
 // From the Form to the widgets.
+
+void FormView::focusFirst() {
+  const int first = form_.nextFocusable(-1);
+  if (first >= 0) bound_[static_cast<size_t>(first)].widget->setFocus(Qt::OtherFocusReason);
+}
 
 void FormView::syncFromForm() {
   syncing_ = true;

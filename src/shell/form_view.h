@@ -40,6 +40,9 @@ class FormView : public QWidget {
   // order of pictures that share a place.
   void syncFromForm();
 
+  // Puts the focus on the first control in tab order that takes it.
+  void focusFirst();
+
   // True while a handler or a message box of this window runs.
   bool busy() const { return busy_ > 0; }
 

@@ -65,7 +65,8 @@ void MainWindow::buildMenu() {
 FormView* MainWindow::open(const std::string& window) {
   if (!FindCatalogueEntry(window)) return nullptr;
   QPointer<QMdiSubWindow>& sub = windows_[window];
-  if (!sub) {
+  const bool created = !sub;
+  if (created) {
     // Created on first use (and afresh after its close box destroyed it), with the
     // defaults of its declaration; a window not built yet is empty but for its caption.
     const FormDef& def = FindForm(window);
@@ -89,6 +90,8 @@ FormView* MainWindow::open(const std::string& window) {
   area_->setActiveSubWindow(sub);
   for (auto& [name, other] : windows_)
     if (other && other != sub && !other->isHidden()) other->hide();
+  // A new window starts with the focus in its first field, ready for typing.
+  if (created) views_[window]->focusFirst();
   return views_[window];
 }
 

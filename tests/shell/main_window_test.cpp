@@ -93,6 +93,29 @@ TEST_F(MainWindowTest, ExactlyOneCalculatorVisibleAfterAnyMenuSequence) {
   }
 }
 
+TEST_F(MainWindowTest, NewWindowTakesTypingInItsFirstFieldAndEnterWalksToCompute) {
+  FormView* v = open("Form8");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), v->control("Text1"));
+  // Enter walks through the filtered fields; in the plain field h1 it moves nothing,
+  // Tab goes on; the result fields are plain too. Enter on the button presses it.
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), v->control("Text4"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), v->control("Text4"));
+  key(Qt::Key_Tab);
+  for (const char* next : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text16", "Text17", "Text13"}) {
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), v->control(next)) << next;
+  }
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), v->control("Command1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(shownText("Form8", "Text13"), "151.00");
+  EXPECT_EQ(v->form().text("Text15").rfind("               基 础 计 算 书\r\n", 0), 0u);
+}
+
 TEST_F(MainWindowTest, WindowNotBuiltOpensEmptyWithItsCaption) {
   const CatalogueEntry* unbuilt = nullptr;
   for (const CatalogueEntry& e : Catalogue())
