@@ -29,6 +29,18 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QINGLAN_FUZZ_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define QINGLAN_FUZZ_SANITIZED 1
+#endif
+#endif
+#ifdef QINGLAN_FUZZ_SANITIZED
+#include <dlfcn.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "cli/json.h"
 #include "core/catalogue.h"
 #include "core/form.h"
@@ -222,6 +234,28 @@ struct Progress {
     current = std::move(s);
   }
 };
+
+// The sequence running now, for the last words of a run stopped by a sanitizer report
+// (halt_on_error): without it the report would not say which inputs led there.
+std::atomic<Progress*> g_running{nullptr};
+
+#ifdef QINGLAN_FUZZ_SANITIZED
+void SayWhereItStopped() {
+  if (Progress* p = g_running.load()) {
+    std::fprintf(stderr, "window fuzz: the sanitizer stopped the run in:\n%s\n", p->current.c_str());
+    std::fflush(stderr);
+  }
+}
+bool SetDeathCallbacks() {
+  __sanitizer_set_death_callback(SayWhereItStopped);
+  // GCC links UndefinedBehaviorSanitizer as a runtime of its own, with its own callback.
+  if (void* ubsan = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD))
+    if (void* set = dlsym(ubsan, "__sanitizer_set_death_callback"))
+      reinterpret_cast<void (*)(void (*)())>(set)(SayWhereItStopped);
+  return true;
+}
+[[maybe_unused]] const bool kDeathCallbacksSet = SetDeathCallbacks();
+#endif
 
 // Aborts with the sequence in hand when no action finishes for `limit`: a calculator
 // that loops forever on some input shows up as a clear report, not a ctest timeout.
@@ -564,7 +598,9 @@ TEST_P(WindowFuzz, RandomActionsShowNoFaults) {
   std::optional<FuzzFailure> failure;
   {
     Watchdog dog(progress, std::chrono::seconds(EnvInt("QINGLAN_FUZZ_HANG_SECONDS", 60)));
+    g_running = &progress;
     failure = FuzzWindow(def, WindowSeed(base, window), sequences, &stats, &progress);
+    g_running = nullptr;
   }
   ASSERT_FALSE(failure.has_value()) << failure->what << "\n  QINGLAN_FUZZ_SEED=" << base
                                     << "\n  replay: echo '" << failure->replay << "' | qinglan-cli batch";
