@@ -225,7 +225,6 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
       e->setReadOnly(c.readOnly);
       connect(e, &QLineEdit::textChanged, this, [this, index](const QString& t) { entryEdited(index, t); });
-      connect(e, &EntryField::focusGained, this, [this, name] { form_.focus(name); });
       connect(e, &EntryField::focusLost, this, [this, index](Qt::FocusReason r) { controlLeft(index, r); });
       w = e;
       break;
@@ -246,7 +245,6 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
         b.sheetText = widgetToSheet(s->toPlainText());
         form_.at(index).text = b.sheetText;
       });
-      connect(s, &SheetBox::focusGained, this, [this, name] { form_.focus(name); });
       connect(s, &SheetBox::focusLost, this, [this, index](Qt::FocusReason r) { controlLeft(index, r); });
       w = s;
       break;
@@ -316,6 +314,8 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
     }
   }
   w->setObjectName(qs(name));
+  w->setProperty("qinglanControl", index);
+  w->installEventFilter(this);
   bound_[static_cast<size_t>(index)].widget = w;
   return w;
 }
@@ -326,14 +326,32 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
 template <class F>
 void FormView::runHandler(F&& f) {
   ++busy_;
+  const int focusBefore = form_.focusIndex();
   try {
     f();
   } catch (const std::exception& e) {
     // A fault in a calculator is reported, never allowed to unwind through Qt.
     present(Message{std::string("内部错误：") + e.what(), "青岚工具箱", MessageIcon::Error});
   }
+  // A handler that sends the focus elsewhere (a checked field sending the user back to
+  // the first field of its frame) is obeyed; moving it is no leave of the field it
+  // passes through.
+  const int focusAfter = form_.focusIndex();
+  if (focusAfter >= 0 && focusAfter != focusBefore) {
+    QWidget* w = bound_[static_cast<size_t>(focusAfter)].widget;
+    if (w && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+  }
   --busy_;
   syncFromForm();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+  // The Form knows which control has the focus, whatever its kind.
+  if (e->type() == QEvent::FocusIn && !syncing_) {
+    const QVariant index = watched->property("qinglanControl");
+    if (index.isValid()) form_.focus(def().controls[static_cast<size_t>(index.toInt())].name);
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void FormView::entryEdited(int index, const QString& text) {

@@ -46,6 +46,9 @@ class FormView : public QWidget {
   // True while a handler or a message box of this window runs.
   bool busy() const { return busy_ > 0; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   class Sink;
   struct Bound;

@@ -179,5 +179,38 @@ TEST(FocusLeave, BoxRaisedWhileLeavingDoesNotLeaveAgain) {
   EXPECT_EQ(leftA, 1);
 }
 
+// A checked field that, refused, sends the user back to the first field of its frame.
+const FormDef& sendBackForm() {
+  static const FormDef def("SendBack", "回到首项",
+                           column({row({entry("Text1", "200", FilterClass::CheckedInteger),
+                                        entry("Text19", "", FilterClass::CheckedInteger).onLeave([](Form& f) {
+                                          f.message("警告,请输入一个数", "  !  !  !");
+                                          f.focus("Text1");
+                                        }),
+                                        entry("Text20", "200", FilterClass::CheckedInteger)})}),
+                           MessageIcon::None);
+  return def;
+}
+
+TEST(FocusLeave, HandlerSendsTheFocusBackAndTheFieldClickedIsNotLeft) {
+  FormView view(sendBackForm());
+  RecordingSink log;
+  view.setMessageSink(&log);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  view.control("Text19")->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(view.form().focusIndex(), view.def().indexOf("Text19"));
+  QTest::mouseClick(view.control("Text20"), Qt::LeftButton);  // the user clicks the next field
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_EQ(log.messages[0].icon, MessageIcon::None);
+  EXPECT_EQ(QApplication::focusWidget(), view.control("Text1"));
+  EXPECT_EQ(view.form().focusIndex(), view.def().indexOf("Text1"));
+  // From the field it was sent back to, the user moves on as usual.
+  QTest::mouseClick(view.control("Text20"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), view.control("Text20"));
+  EXPECT_EQ(log.messages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace qinglan::shell::testing
