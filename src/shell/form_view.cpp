@@ -124,7 +124,15 @@ FormView::FormView(const FormDef& def, QWidget* parent)
   syncFromForm();
 }
 
-FormView::~FormView() = default;
+FormView::~FormView() {
+  // The widgets outlive this object's own part by a moment (QWidget deletes them); a
+  // focused field losing the focus then must not call back into a view half gone.
+  for (Bound& b : bound_) {
+    if (!b.widget) continue;
+    b.widget->removeEventFilter(this);
+    disconnect(b.widget, nullptr, this, nullptr);
+  }
+}
 
 QWidget* FormView::control(const std::string& name) const {
   const int i = def().indexOf(name);
