@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
   layout->addWidget(label);
   QuitAfterPaint quit;
   if (std::getenv("QINGLAN_QUIT_AFTER_PAINT")) app.installEventFilter(&quit);
+  // QINGLAN_BARE_SIZE=WxH: the window's size (default: what the label needs).
+  if (const char* size = std::getenv("QINGLAN_BARE_SIZE")) {
+    int width = 0, height = 0;
+    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) w.resize(width, height);
+  }
   w.show();
   return app.exec();
 }

@@ -27,6 +27,7 @@ TARGET_STARTUP_RATIO = 1.3
 TARGET_MEMORY_EXTRA_MIB = 20.0
 TARGET_COMPUTE_US = 100.0
 TARGET_BATCH_PER_S = 10000.0
+MAIN_WINDOW_SIZE = "777x636"  # the size qinglan's main window opens with
 
 
 def run_measured(argv, env, stdout=subprocess.DEVNULL, stdin=None):
@@ -86,19 +87,26 @@ def main():
         for _ in range(1 if quick else 3):  # warm the caches of both
             run_measured([bare], env)
             run_measured([qinglan], env)
-        t_bare, t_app, m_bare = [], [], []
+        # The bare program once more at the size the main window opens with: the part
+        # of the difference that is only the larger window to paint.
+        env_sized = dict(env)
+        env_sized["QINGLAN_BARE_SIZE"] = MAIN_WINDOW_SIZE
+        t_bare, t_sized, t_app, m_bare = [], [], [], []
         for _ in range(runs):
             t, m = run_measured([bare], env)
             t_bare.append(t)
             m_bare.append(m)
             t, _ = run_measured([qinglan], env)
             t_app.append(t)
-        mb, ma = statistics.median(t_bare), statistics.median(t_app)
+            t_sized.append(run_measured([bare], env_sized)[0])
+        mb, ma, ms = statistics.median(t_bare), statistics.median(t_app), statistics.median(t_sized)
         ratio = ma / mb
         rows.append((f"start-up to first paint, qinglan (median of {runs})", f"{ma * 1000:.1f} ms", "", ""))
-        rows.append((f"start-up to first paint, bare Qt + 中文 label", f"{mb * 1000:.1f} ms", "", ""))
+        rows.append(("start-up to first paint, bare Qt + 中文 label", f"{mb * 1000:.1f} ms", "", ""))
         rows.append(("start-up ratio qinglan / bare", f"{ratio:.2f}×", f"≤ {TARGET_STARTUP_RATIO:.1f}×",
                      verdict(ratio <= TARGET_STARTUP_RATIO)))
+        rows.append((f"  for reading: bare at {MAIN_WINDOW_SIZE.replace('x', '×')}, ratio qinglan / it",
+                     f"{ms * 1000:.1f} ms, {ma / ms:.2f}×", "", ""))
 
         env_all = dict(env)
         env_all["QINGLAN_OPEN_ALL"] = "1"
