@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace qinglan::shell {
 
 bool Filters(FilterClass filter) { return filter != FilterClass::Plain && filter != FilterClass::CheckedInteger; }
@@ -115,6 +117,18 @@ void EntryField::focusOutEvent(QFocusEvent* e) {
 SheetBox::SheetBox(FilterClass filter, int filterParam, QWidget* parent)
     : QPlainTextEdit(parent), filter_(filter), param_(filterParam) {
   if (Filters(filter)) setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QSize SheetBox::sizeHint() const {
+  QSize s = QPlainTextEdit::sizeHint();
+  if (preferred_.width() > 0) s.setWidth(preferred_.width());
+  if (preferred_.height() > 0) s.setHeight(preferred_.height());
+  return s;
+}
+
+QSize SheetBox::minimumSizeHint() const {
+  const QSize s = sizeHint();
+  return QSize(std::min(s.width(), 120), std::min(s.height(), 80));
 }
 
 void SheetBox::keyPressEvent(QKeyEvent* e) {

@@ -57,6 +57,10 @@ class SheetBox : public QPlainTextEdit {
   Q_OBJECT
  public:
   SheetBox(FilterClass filter, int filterParam, QWidget* parent = nullptr);
+  // The size the window asks for (0: the usual size); the box may grow and shrink.
+  void setPreferredSize(QSize s) { preferred_ = s; updateGeometry(); }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  Q_SIGNALS:
   void focusGained();
@@ -71,6 +75,7 @@ class SheetBox : public QPlainTextEdit {
  private:
   FilterClass filter_;
   int param_;
+  QSize preferred_;
 };
 
 }  // namespace qinglan::shell

@@ -246,7 +246,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       s->setTabChangesFocus(true);
       s->setReadOnly(c.readOnly);
       s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-      if (c.widthPx > 0 || c.heightPx > 0) s->setMinimumSize(std::max(0, c.widthPx), std::max(0, c.heightPx));
+      s->setPreferredSize(QSize(c.widthPx, c.heightPx));
       connect(s, &QPlainTextEdit::textChanged, this, [this, index, s] {
         if (syncing_) return;
         Bound& b = bound_[static_cast<size_t>(index)];
@@ -315,8 +315,10 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
     }
     case ControlKind::Picture: {
       auto* p = new PictureBox(c.drawing, QSize(c.widthPx, c.heightPx), parent);
-      if (c.widthPx > 0 && c.heightPx > 0) p->setFixedSize(c.widthPx, c.heightPx);
-      else if (!c.drawing) p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      // A sized picture keeps its size where there is room and shrinks (its drawing
+      // scaled down with it) where the window is small; a blank one fills its place.
+      if (!c.drawing && (c.widthPx <= 0 || c.heightPx <= 0))
+        p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       w = p;
       break;
     }

@@ -54,7 +54,10 @@ QSize PictureBox::sizeHint() const {
   return QSize(160, 120);
 }
 
-QSize PictureBox::minimumSizeHint() const { return QSize(40, 40); }
+QSize PictureBox::minimumSizeHint() const {
+  const QSize full = sizeHint();
+  return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+}
 
 void PictureBox::setBackground(const QColor& c) {
   if (c == background_) return;
