@@ -1,5 +1,6 @@
 // The main window: its menu is the catalogue, one calculator is visible at a time, a
 // hidden calculator keeps its state, a closed one comes back with its defaults.
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,6 +191,9 @@ TEST_F(MainWindowTest, SkylineDrawnOnceAtTopLeftOnBlack) {
   ASSERT_GT(vp->width(), kSkylineWidth);
   ASSERT_GT(vp->height(), kSkylineHeight);
   const QImage shot = vp->grab().toImage();
+  if (qEnvironmentVariableIsSet("QINGLAN_SHOT_DIR")) {
+    main().grab().save(QDir(qEnvironmentVariable("QINGLAN_SHOT_DIR")).filePath(QStringLiteral("main.png")));
+  }
   const QImage picture = SkylinePicture().toImage();
   ASSERT_EQ(picture.size(), QSize(kSkylineWidth, kSkylineHeight));
   for (QPoint p : {QPoint(0, 0), QPoint(400, 20), QPoint(799, 599), QPoint(123, 456), QPoint(650, 92)})
