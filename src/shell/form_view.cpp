@@ -211,9 +211,13 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
       QWidget* w = makeControl(n, parent);
       // Beside a taller neighbour in a row, a picture or a frame stands at the top.
       const ControlKind k = def().controls[static_cast<size_t>(n.index)].kind;
-      const bool top = qobject_cast<QHBoxLayout*>(into) && (k == ControlKind::Picture || k == ControlKind::Frame) &&
-                       !Expands(def(), n);
-      into->addWidget(w, 0, top ? Qt::AlignTop : Qt::Alignment());
+      const bool inRow = qobject_cast<QHBoxLayout*>(into) != nullptr;
+      Qt::Alignment align;
+      if (inRow && (k == ControlKind::Picture || k == ControlKind::Frame) && !Expands(def(), n)) align = Qt::AlignTop;
+      // In a column an option button or a check box is as wide as its caption, so a
+      // click beside it is not a click on it.
+      if (!inRow && (k == ControlKind::Option || k == ControlKind::Check)) align = Qt::AlignLeft;
+      into->addWidget(w, 0, align);
       return;
     }
   }
