@@ -247,9 +247,9 @@ const FormDef& buildForm() {
               column({
                   frame("Frame2", "结果",
                         {
-                            row({"pk=", entry("Text13", " ").width(12).result(), "kpa"}),
-                            row({"pmax=", entry("Text14", " ").width(12).result(), "kpa"}),
-                            row({"pz+pcz=", entry("Text18", " ").width(12).result(), "kpa"}),
+                            row({"pk=", entry("Text13", " ").width(17).result(), "kpa"}),
+                            row({"pmax=", entry("Text14", " ").width(17).result(), "kpa"}),
+                            row({"pz+pcz=", entry("Text18", " ").width(17).result(), "kpa"}),
                         }),
                   button("Command1", "计      算", runFooting),
                   stretch(),

@@ -244,7 +244,6 @@ Node shapeFrame(ColumnShape shape, const char* x1, const char* x2, const char* x
                 const char* y3) {
   const FrameFields& k = framesOf(shape);
   std::vector<Node> rows;
-  rows.push_back(picture(k.picture, centroidSketch(shape)).size(240, 240));
   rows.push_back(row({"x1=", dimension(k.x1, x1), "mm", ";x2=", dimension(k.x2, x2), "mm"}));
   if (k.x3) rows.push_back(row({"x3=", dimension(k.x3, x3), "mm"}));
   if (k.y3) {
@@ -256,7 +255,8 @@ Node shapeFrame(ColumnShape shape, const char* x1, const char* x2, const char* x
   rows.push_back(button(k.button, "形心计算", [shape](Form& f) { runCentroid(f, shape); }));
   rows.push_back(row({"xc=", entry(k.xc, "").width(10).result(), "mm"}));
   rows.push_back(row({"yc=", entry(k.yc, "").width(10).result(), "mm"}));
-  return frame(k.frame, k.caption, rows);
+  // The sketch beside its fields keeps the four frames within the main window.
+  return frame(k.frame, k.caption, {row({picture(k.picture, centroidSketch(shape)).size(150, 180), column(rows)})});
 }
 
 const FormDef& buildForm() {
