@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/window_run.h"
 #include "calculators/basement/single_wall.h"
 #include "core/catalogue.h"
 
@@ -27,19 +28,8 @@ struct WallRun {
     for (const auto& c : clicks) form.click(c);
     form.click("Command1");
   }
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    const std::string& s = form.text("Text20");
-    size_t p = 0;
-    for (size_t q; (q = s.find("\r\n", p)) != std::string::npos; p = q + 2) out.push_back(s.substr(p, q - p));
-    EXPECT_EQ(p, s.size()) << "the sheet must end with CR LF";
-    return out;
-  }
-  std::vector<std::string> messages() const {
-    std::vector<std::string> out;
-    for (const auto& m : sink.messages) out.push_back(m.text + "/" + m.title);
-    return out;
-  }
+  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text20")); }
+  std::vector<std::string> messages() const { return testing::MessageTexts(sink); }
   std::vector<std::string> results() const {
     return {form.text("Text14"), form.text("Text17"), form.text("Text18"), form.text("Text19"), form.text("Text21")};
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/window_run.h"
 #include "calculators/foundations/footing.h"
 #include "core/catalogue.h"
 
@@ -17,19 +18,8 @@ struct FootingRun {
     for (const auto& [name, text] : texts) form.setText(name, text);
     form.click("Command1");
   }
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    const std::string& s = form.text("Text15");
-    size_t p = 0;
-    for (size_t q; (q = s.find("\r\n", p)) != std::string::npos; p = q + 2) out.push_back(s.substr(p, q - p));
-    EXPECT_EQ(p, s.size()) << "the sheet must end with CR LF";
-    return out;
-  }
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> out;
-    for (const auto& m : sink.messages) out.push_back(m.text + "/" + m.title);
-    return out;
-  }
+  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text15")); }
+  std::vector<std::string> messageTexts() const { return testing::MessageTexts(sink); }
 };
 
 const std::string pad(32, ' ');

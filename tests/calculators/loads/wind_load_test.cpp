@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/window_run.h"
 #include "calculators/loads/wind_load.h"
 #include "core/catalogue.h"
 
@@ -21,14 +22,7 @@ struct WindRun {
     if (shearWall) form.click("Option2");
     form.click("Command1");
   }
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    const std::string& s = form.text("Text9");
-    size_t p = 0;
-    for (size_t q; (q = s.find("\r\n", p)) != std::string::npos; p = q + 2) out.push_back(s.substr(p, q - p));
-    EXPECT_EQ(p, s.size()) << "the sheet must end with CR LF";
-    return out;
-  }
+  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text9")); }
 };
 
 // The whole 76-line sheet: the given lines, then empty slots.

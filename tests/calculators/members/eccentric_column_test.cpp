@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/window_run.h"
 #include "calculators/members/eccentric_column.h"
 #include "core/catalogue.h"
 
@@ -21,14 +22,7 @@ struct ColumnRun {
     form.click("Command1");
   }
   // The sheet split at CR LF; slot k is lines()[k - 1].
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    const std::string& s = form.text("Text22");
-    size_t p = 0;
-    for (size_t q; (q = s.find("\r\n", p)) != std::string::npos; p = q + 2) out.push_back(s.substr(p, q - p));
-    EXPECT_EQ(p, s.size()) << "the sheet must end with CR LF";
-    return out;
-  }
+  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text22")); }
 };
 
 TEST(EccentricColumn, WindowDeclaration) {
