@@ -246,7 +246,6 @@ void setScreed(Form& f) {
   for (const char* name : {"Label13", "Text13", "Label14", "Text14", "Label15"}) f.setEnabled(name, on);
 }
 
-const Color kBlue{0, 0, 255};
 const Color kLightCyan{192, 255, 255};
 
 Node decimal(const std::string& name, const std::string& text) { return entry(name, text, FilterClass::Decimal); }
@@ -279,23 +278,21 @@ const FormDef& buildForm() {
                                   row({"d3=", decimal("Text15", "300"), "mm"}),
                                   row({"扣板厚后的梁柱总体积V=", entry("Text16", "8"), "m³"}),
                                   row({"设防水位标高Hw=", elevation("Text10", "-0.500"), "m"}),
-                                  row({"覆土容重γ=", decimal("Text11", "18"), "kN/m³", "   浮容重γ1=",
+                                  row({"覆土容重γ=", decimal("Text11", "18"), "kN/m", "   浮容重γ1=",
                                        decimal("Text20", "11")}),
                                   row({check("Check1", "有否建筑垫层", false, setScreed)}),
                                   row({label("Label13", "建筑垫层厚d4=").disabled(),
                                        decimal("Text13", "300").disabled().label("建筑垫层厚d4= … mm"),
                                        label("Label14", "mm，容重γ`=").disabled(),
-                                       decimal("Text14", "20").disabled().label("容重γ`= … kN/m³"),
-                                       label("Label15", "kN/m³").disabled()}),
-                              })
-                            .fg(kBlue),
+                                       decimal("Text14", "20").disabled().label("容重γ`= … kN/m"),
+                                       label("Label15", "kN/m").disabled()}),
+                              }),
                         frame("Frame3", "数据输出",
                               {
                                   row({"水浮力=", entry("Text17", "").result().width(10), "kN", "，抗浮力=",
                                        entry("Text18", "").result().width(10), "kN"}),
                                   row({entry("Text19", "").result().font(20).width(20).label("抗浮验算")}),
-                              })
-                            .fg(kBlue),
+                              }),
                         button("Command1", "抗浮验算", runAntiFloating),
                     }),
               stretch(),

@@ -255,6 +255,39 @@ TEST(AntiFloating, DeclaredFieldsDefaultsAndFilters) {
   EXPECT_EQ(f.text("Text4"), "15a");
 }
 
+// Each row of the window read left to right, an entry shown as [name].
+void collectRows(const FormDef& def, const Node& n, std::vector<std::string>& rows) {
+  if (n.type == Node::Row) {
+    std::string s;
+    for (const Node& c : n.children) {
+      if (c.type == Node::Text) s += c.text;
+      if (c.type != Node::Control) continue;
+      const ControlDef& d = def.controls[static_cast<size_t>(c.index)];
+      if (d.kind == ControlKind::Entry) s += "[" + d.name + "]";
+      if (d.kind == ControlKind::Label) s += d.text;
+    }
+    rows.push_back(s);
+  }
+  for (const Node& c : n.children) collectRows(def, c, rows);
+}
+
+TEST(AntiFloating, LabelsReadAsTheWindowStatesThem) {
+  const FormDef& def = FindForm("Form14");
+  std::vector<std::string> rows;
+  collectRows(def, def.root, rows);
+  // Only the volume carries a raised 3; the unit weights read "kN/m".
+  for (const char* want : {"H1=[Text1]m，H2=[Text2]m，H3=[Text3]m", "d1=[Text4]mm，d2=[Text5]mm，h=[Text6]mm",
+                           "A=[Text7]mm，B=[Text8]mm，L=[Text9]mm", "d3=[Text15]mm", "扣板厚后的梁柱总体积V=[Text16]m³",
+                           "设防水位标高Hw=[Text10]m", "覆土容重γ=[Text11]kN/m   浮容重γ1=[Text20]",
+                           "建筑垫层厚d4=[Text13]mm，容重γ`=[Text14]kN/m", "水浮力=[Text17]kN，抗浮力=[Text18]kN"}) {
+    bool found = false;
+    for (const auto& r : rows) found = found || r == want;
+    EXPECT_TRUE(found) << want;
+  }
+  // The frame captions keep the window's text colour: no colour is given to them.
+  for (const char* n : {"Frame1", "Frame2", "Frame3"}) EXPECT_EQ(def.control(n).fg, kBlack) << n;
+}
+
 TEST(AntiFloating, SectionNamesElevationsSizesAndThicknesses) {
   std::vector<std::string> labels;
   for (const auto& op : FindForm("Form14").control("OLE1").drawing->ops)
