@@ -15,6 +15,8 @@ std::string G(double v) { return FormatGeneral(v); }
 std::string S(float v) { return FormatSingle(v); }
 std::string F2(double v) { return FormatFixed(v, 2); }
 std::string F3(double v) { return FormatFixed(v, 3); }
+// G6 is held in single precision: it prints from its 7 significant digits.
+std::string F2Single(double v) { return FormatFixed(ToSingle(v), 2); }
 
 const char* kTitle = "输入有误";
 const char* kPerM2 = " kN/m\uE010";
@@ -99,15 +101,15 @@ std::string antiFloatingSheet(const AntiFloatingInput& in, const AntiFloatingRes
   s.set(16, "     (5)、挡土墙重量折算为面积重量：G5=L×h×2×(A+B)×γ/(A×B)");
   s.set(17, "                   =" + F3(in.d3 * 0.001) + "×" + G(in.h * 0.001) + "×2×(" + A + "+" + B + ")×25/(" + A + "×" +
                 B + ")=" + F2(r.G5) + kPerM2);
-  s.set(18, "     (6)、梁、柱重量折算为面积重量：G6=V×25/(A×B)=" + S(in.V) + "×25/(" + A + "×" + B + ")=" + F2(r.G6) +
+  s.set(18, "     (6)、梁、柱重量折算为面积重量：G6=V×25/(A×B)=" + S(in.V) + "×25/(" + A + "×" + B + ")=" + F2Single(r.G6) +
                 kPerM2);
   if (in.screed) {
     s.set(19, "     (5)、建筑垫层重量：G4=d4×γ`=" + G(in.d4) + "×0.001×" + G(in.gammaScreed) + "=" + F2(r.G4) + kPerM2);
     s.set(20, "         抗浮力=∑(Go+G1+G2+G3+G4+G5+G6)=∑(" + F2(r.Go) + "+" + F2(r.G1) + "+" + F2(r.G2) + "+" + F2(r.G3) +
-                  "+" + F2(r.G4) + "+" + F2(r.G5) + "+" + F2(r.G6) + ")=" + F2(r.W) + "kN/m\uE010");
+                  "+" + F2(r.G4) + "+" + F2(r.G5) + "+" + F2Single(r.G6) + ")=" + F2(r.W) + "kN/m\uE010");
   } else {
     s.set(19, "         抗浮力=∑(Go+G1+G2+G3+G5+G6)=∑(" + F2(r.Go) + "+" + F2(r.G1) + "+" + F2(r.G2) + "+" + F2(r.G3) +
-                  "+" + F2(r.G5) + "+" + F2(r.G6) + ")=" + F2(r.W) + "kN/m\uE010");
+                  "+" + F2(r.G5) + "+" + F2Single(r.G6) + ")=" + F2(r.W) + "kN/m\uE010");
   }
   s.set(21, "      根据《广东省标准建筑地基基础设计规范》5.2.1条：");
   if (r.uplift) {

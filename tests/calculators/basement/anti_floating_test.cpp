@@ -100,6 +100,18 @@ TEST(AntiFloating, ScreedAddsItsWeight) {
   EXPECT_EQ(r.lines()[6], "");
 }
 
+TEST(AntiFloating, BeamAndColumnWeightIsPrintedAsTheSingleValueItIs) {
+  // V = 1.584: G6 = 1.584 x 25 / 144 = 0.275, held in single precision as 0.27499998; a
+  // single value prints from its 7 significant digits, 0.2750000, so "0.28" (not "0.27").
+  FloatRun r(Texts{{"Text16", "1.584"}});
+  const auto l = r.lines();
+  ASSERT_EQ(l.size(), 100u);
+  EXPECT_EQ(l[17], std::string("     (6)、梁、柱重量折算为面积重量：G6=V×25/(A×B)=1.584×25/(16×9)=0.28") + kPerM2);
+  // W = 9 + 3.75 + 7.5 + 12.2222 + 9.1146 + 0.275 = 41.86
+  EXPECT_EQ(l[18], "         抗浮力=∑(Go+G1+G2+G3+G5+G6)=∑(9.00+3.75+7.50+12.22+9.11+0.28)=41.86kN/m\uE010");
+  EXPECT_EQ(r.form.text("Text18"), "41.86");
+}
+
 TEST(AntiFloating, TooLittleWeightFails) {
   // water at 0.000: Fw = 45, W/F = 42.98/45 = 0.96
   FloatRun r(Texts{{"Text10", "0"}});
