@@ -179,6 +179,8 @@ bool FitsInt16(double value) {
   return r >= -32768.0 && r <= 32767.0;
 }
 
+double Quotient(double a, double b) { return b == 0 ? std::nan("") : a / b; }
+
 bool FitsSingle(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
 float ToSingle(double value) {
@@ -240,7 +242,10 @@ double RoundAsPrinted(double value, int n, bool isSingle) {
   std::string t;
   for (char c : s)
     if (c != ',') t.push_back(c);
-  return std::strtod(t.c_str(), nullptr);
+  // The printed digits of a value next to the largest double can round past it.
+  const double v = std::strtod(t.c_str(), nullptr);
+  if (std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
+  return v;
 }
 
 }  // namespace qinglan

@@ -41,6 +41,10 @@ double RoundAsPrinted(double value, int n, bool isSingle = false);
 // True when the value would fit a 16-bit integer after rounding.
 bool FitsInt16(double value);
 
+// a / b, or an undefined value (NaN, without dividing) when b is zero: a compute whose
+// input makes a divisor zero ends in a value its window refuses, never in a trap.
+double Quotient(double a, double b);
+
 // True when a double can be held in single precision without overflowing to infinity
 // (a field read into a single-precision value must be refused otherwise).
 bool FitsSingle(double value);

@@ -127,6 +127,14 @@ TEST(RoundAsPrinted, ReadsBackThePrintedDigits) {
   EXPECT_DOUBLE_EQ(RoundAsPrinted(0.205, 2), 0.21);
   EXPECT_DOUBLE_EQ(RoundAsPrinted(1234.5678, 1), 1234.6);
   EXPECT_DOUBLE_EQ(RoundAsPrinted(1.005, 2), 1.01);
+  EXPECT_EQ(RoundAsPrinted(DBL_MAX, 0), DBL_MAX);  // 15 digits round past the largest double
+  EXPECT_EQ(RoundAsPrinted(-DBL_MAX, 2), -DBL_MAX);
+}
+
+TEST(Quotient, ZeroDivisorGivesAnUndefinedValueWithoutDividing) {
+  EXPECT_DOUBLE_EQ(Quotient(3, 2), 1.5);
+  EXPECT_TRUE(std::isnan(Quotient(1, 0)));
+  EXPECT_TRUE(std::isnan(Quotient(0, -0.0)));
 }
 
 }  // namespace

@@ -67,24 +67,26 @@ FootingResult computeFooting(const FootingInput& in) {
   r.F = in.Fk + in.Gk;
   r.A = in.L * in.b / 1000000;
   r.M = in.Mk + 0.001 * in.h2 * in.Vk;
-  r.pk = r.F / r.A;
-  r.e = 1000 * r.M / r.F;
-  r.n = in.Es1 / in.Es2;
-  r.r = in.z / in.b;
+  r.pk = Quotient(r.F, r.A);
+  r.e = Quotient(1000 * r.M, r.F);
+  r.n = Quotient(in.Es1, in.Es2);
+  r.r = Quotient(in.z, in.b);
   r.W = in.L * std::pow(0.001 * in.b, 2) / 6000;
-  r.pkmax = r.pk + r.M / r.W;  // formula (5.2.2-2)
+  r.pkmax = r.pk + Quotient(r.M, r.W);  // formula (5.2.2-2)
   r.pc = 0.001 * r.h * g;
   r.pcz = 0.001 * (in.z + r.h) * g;
   r.theta = DiffusionAngle(r.n, r.r);
   const double t = std::tan(3.141592654 * r.theta / 180);
-  r.pz = (r.pk - r.pc) * in.b * in.L / ((in.b + 2 * in.z * t) * (in.L + 2 * in.z * t));
+  r.pz = Quotient((r.pk - r.pc) * in.b * in.L, (in.b + 2 * in.z * t) * (in.L + 2 * in.z * t));
 
   r.smallEccentricity = r.e <= in.b / 6;
   if (!r.smallEccentricity) {
     r.resultantOutside = r.e >= in.b / 2;
     if (!r.resultantOutside) {
-      r.a = static_cast<float>(in.b / 2 - r.e);
-      r.pkmax = 2 * r.F * 1000000 / (3 * in.L * static_cast<double>(r.a));  // formula (5.2.2-4)
+      const double a = in.b / 2 - r.e;
+      r.aFits = FitsSingle(a);
+      r.a = ToSingle(a);
+      r.pkmax = Quotient(2 * r.F * 1000000, 3 * in.L * static_cast<double>(r.a));  // formula (5.2.2-4)
     }
   }
   r.bearingOk = r.pk <= in.f1;
@@ -95,9 +97,9 @@ FootingResult computeFooting(const FootingInput& in) {
 }
 
 namespace {
-bool allFinite(const FootingResult& r) {
+bool allFinite(const FootingInput& in, const FootingResult& r) {
   for (double v : {r.h, r.F, r.A, r.M, r.pk, r.e, r.n, r.r, r.W, r.pkmax, r.pc, r.pcz, r.theta, r.pz,
-                   r.pz + r.pcz, static_cast<double>(r.a)})
+                   r.pz + r.pcz, static_cast<double>(r.a), 1.2 * in.f1})
     if (!std::isfinite(v)) return false;
   return true;
 }
@@ -177,7 +179,7 @@ void runFooting(Form& f) {
   FootingResult r;
   if (!bad) {
     r = computeFooting(in);
-    if (!allFinite(r)) bad = {"计算结果超出数值范围，请检查输入数据", "输入有误"};
+    if (!allFinite(in, r) || !r.aFits) bad = {"计算结果超出数值范围，请检查输入数据", "输入有误"};
   }
   if (bad) {
     f.refuse(bad.text, bad.title, "Text15", {"Text13", "Text14", "Text18"});

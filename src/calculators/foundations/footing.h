@@ -22,6 +22,7 @@ struct FootingResult {
   double h = 0, F = 0, A = 0, M = 0, pk = 0, e = 0;
   double n = 0, r = 0, W = 0, pkmax = 0, pc = 0, pcz = 0, theta = 0, pz = 0;
   float a = 0;                    // mm from the resultant to the edge of maximum pressure
+  bool aFits = true;              // a lies within the single-precision range
   bool smallEccentricity = false; // e <= b/6: formula (5.2.2-2)
   bool resultantOutside = false;  // e >= b/2
   bool bearingOk = false, edgeOk = false, softOk = false;

@@ -144,7 +144,8 @@ TEST(Footing, SinglePrecisionUnitWeightShowsInPressures) {
 TEST(Footing, UndefinedQuotientsAreRefusedWithoutASheet) {
   const struct { const char* field; const char* text; } cases[] = {
       {"Text2", "0"}, {"Text7", "0"}, {"Text8", ""}, {"Text10", "0"}, {"Text2", "1e308"}, {"Text7", "1e308"},
-      {"Text17", "1e39"}, {"Text7", "1e-300"},
+      {"Text17", "1e39"}, {"Text7", "1e-300"}, {"Text7", "-1e-308"}, {"Text11", "1e400"},
+      {"Text7", "1e300"},
   };
   for (const auto& c : cases) {
     std::vector<std::pair<std::string, std::string>> texts = {{c.field, c.text}};
