@@ -114,7 +114,8 @@ double ModeShape(double r) { return interpolate(kModeShape, r); }
 
 WindLoadRefusal checkWindLoad(const WindLoadInput& in) {
   const char* title = "输入有误";
-  if (!(in.H > 0)) return {"结构总高度H必须大于0，请重新输入", title};
+  // z/H needs a height; a negative one (only by pasting) still gives defined coefficients.
+  if (in.H == 0) return {"结构总高度H不能为0，请重新输入", title};
   if (!(in.B > 0)) return {"结构总宽度B必须大于0，请重新输入", title};
   Terrain t;
   if (!ParseTerrain(in.terrain, &t)) return {"地面粗糙度类别应为A、B、C、D之一，请重新输入", title};
@@ -129,7 +130,7 @@ WindLoadResult computeWindLoad(const WindLoadInput& in) {
   // Appendix E: E.2.1.3 for frames and frame-shear walls, E.2.1.4 for shear walls.
   const double cubeRootB = std::pow(in.B, 0.3333333333333333);
   r.T1 = in.frame ? 0.25 + 0.53 * 0.001 * (in.H * in.H) / cubeRootB : 0.03 + 0.03 * in.H / cubeRootB;
-  r.w0T1sq = in.w0 * r.T1 * r.T1;
+  r.w0T1sq = in.w0 * (r.T1 * r.T1);  // ωo·T1², the square taken first
   r.x = r.w0T1sq * TerrainFactor(r.terrain);
   r.xi = PulsationAmplification(r.x);
   r.HB = in.H / in.B;
@@ -201,6 +202,8 @@ WindLoadInput readWindLoad(const Form& f) {
 
 void runWindLoad(Form& f) {
   const WindLoadInput in = readWindLoad(f);
+  // The height warning comes first, as the fields are read; a refusal follows it.
+  if (in.z > in.H) f.message("计算高度>总高度！！！请正确输入计算高度,", "计算高度输入有误");
   WindLoadRefusal bad = checkWindLoad(in);
   WindLoadResult r;
   if (!bad) {
@@ -211,7 +214,6 @@ void runWindLoad(Form& f) {
     f.refuse(bad.text, bad.title, "Text9", {"Text7", "Text10", "Text8"});
     return;
   }
-  if (r.aboveTop) f.message("计算高度>总高度！！！请正确输入计算高度,", "计算高度输入有误");
   f.setText("Text7", F2(r.muz));
   f.setText("Text10", F2(r.betaz));
   f.setText("Text8", F2(r.wk));

@@ -284,10 +284,8 @@ TEST(WindLoad, TerrainFieldTypesUpperCaseLettersOnly) {
 
 TEST(WindLoad, UndefinedInputsAreRefusedWithoutStaleResults) {
   const struct { const char *field, *text, *message; } cases[] = {
-      {"Text3", "0", "结构总高度H必须大于0，请重新输入"},
-      {"Text3", "", "结构总高度H必须大于0，请重新输入"},
-      {"Text3", "-50", "结构总高度H必须大于0，请重新输入"},
       {"Text4", "0", "结构总宽度B必须大于0，请重新输入"},
+      {"Text4", "-20", "结构总宽度B必须大于0，请重新输入"},  // pasted: no real cube root
       {"Text4", ".", "结构总宽度B必须大于0，请重新输入"},
       {"Text6", "", "地面粗糙度类别应为A、B、C、D之一，请重新输入"},
       {"Text6", "AB", "地面粗糙度类别应为A、B、C、D之一，请重新输入"},
@@ -312,6 +310,58 @@ TEST(WindLoad, UndefinedInputsAreRefusedWithoutStaleResults) {
     EXPECT_EQ(f.text("Text9"), "") << c.field << "=" << c.text;
     for (const char* name : {"Text7", "Text10", "Text8"}) EXPECT_EQ(f.text(name), "") << name;
   }
+}
+
+TEST(WindLoad, HeightWarningComesBeforeARefusal) {
+  // The warning belongs to reading z and H; a refusal found later follows it.
+  const std::string warning = "计算高度>总高度！！！请正确输入计算高度,/计算高度输入有误";
+  const struct { Texts texts; std::vector<std::string> messages; } cases[] = {
+      {{{"Text3", "0"}}, {warning, "结构总高度H不能为0，请重新输入/输入有误"}},
+      {{{"Text3", ""}}, {warning, "结构总高度H不能为0，请重新输入/输入有误"}},
+      {{{"Text5", "60"}, {"Text6", ""}}, {warning, "地面粗糙度类别应为A、B、C、D之一，请重新输入/输入有误"}},
+      {{{"Text5", "60"}, {"Text4", "0"}}, {warning, "结构总宽度B必须大于0，请重新输入/输入有误"}},
+      {{{"Text3", "0"}, {"Text5", "0"}}, {"结构总高度H不能为0，请重新输入/输入有误"}},  // z = H: no warning
+  };
+  for (const auto& c : cases) {
+    WindRun r(c.texts);
+    std::vector<std::string> got;
+    for (const auto& m : r.sink.messages) got.push_back(m.text + "/" + m.title);
+    EXPECT_EQ(got, c.messages) << c.texts[0].first << "=" << c.texts[0].second;
+    EXPECT_EQ(r.form.text("Text9"), "");
+    EXPECT_EQ(r.form.text("Text8"), "");
+  }
+}
+
+TEST(WindLoad, NegativeHeightIsComputedAsTyped) {
+  // H = -50 (pasted): z = 10 > H warns; H/B = -2.5 takes the band H/B <= 0.5 and z/H = -0.2
+  // finds no ψz; H <= 30 and H/B <= 1.5 exempt the building: βz = 1, wk = 1.3·1.38·0.75 = 1.3455.
+  WindRun r(Texts{{"Text3", "-50"}});
+  ASSERT_EQ(r.sink.messages.size(), 1u);
+  EXPECT_EQ(r.sink.messages[0].text, "计算高度>总高度！！！请正确输入计算高度,");
+  EXPECT_EQ(r.form.text("Text7"), "1.38");
+  EXPECT_EQ(r.form.text("Text10"), "1.00");
+  EXPECT_EQ(r.form.text("Text8"), "1.35");
+  ExpectSheet(r, {
+                     kTitle,
+                     kFormula,
+                     "       wo=0.75kN/m\uE010；",
+                     "       μs=1.3；",
+                     "       查表7.2.1，地面粗糙类别为A，离地高度为10处风压高度变化系数",
+                     "       μz=1.38",
+                     "       按《规范》7.4.1条，本建筑可以不用考虑风振影响",
+                     "       βz=1",
+                     "∴  wk=0.75×1×1.38× 1.3=1.35kN/m\uE010",
+                 });
+}
+
+TEST(WindLoad, PressureTimesPeriodSquaredSquaresFirst) {
+  // ωo·T1² with T1 squared before ωo multiplies: for H = 31, B = 10, ωo = 0.55,
+  // T1 = 0.4864100440623997 and 0.55×(T1×T1) = 0.13012710203063207, one unit in the last
+  // place below (0.55×T1)×T1.
+  WindRun r(Texts{{"Text1", "0.55"}, {"Text3", "31"}, {"Text4", "10"}, {"Text5", "5"}});
+  const WindLoadResult res = computeWindLoad(readWindLoad(r.form));
+  EXPECT_EQ(res.T1, 0.4864100440623997);
+  EXPECT_EQ(res.w0T1sq, 0.13012710203063207);
 }
 
 TEST(WindLoad, LargeButFiniteInputsNeverShowNanOrInf) {
