@@ -35,17 +35,19 @@ double RowCoefficient(const std::string& rows) {
 }
 
 EmbeddedPartRefusal checkEmbeddedPart(const EmbeddedPartInput& in) {
-  if (in.M < 0 || in.N < 0 || in.V < 0) return {"弯矩M、拉力N、剪力V均不能为负值，请重新输入", kInput};
-  if (!(in.z > 0)) return {"外排锚筋中心线间距Z必须大于0，请重新输入", kInput};
-  if (!(in.d > 0)) return {"锚筋直径d必须大于0，请重新输入", kInput};
-  if (in.t < 0) return {"锚板厚度t不能为负值，请重新输入", kInput};
+  // Only the inputs that leave a quotient undefined are refused; any other value, a
+  // negative one included, goes through the formulas as typed.
+  if (in.z == 0) return {"外排锚筋中心线间距Z不能为0，请重新输入", kInput};
+  if (in.d == 0) return {"锚筋直径d不能为0，请重新输入", kInput};
   if (!FindConcrete(in.grade, 20, 80)) return {"请正确输入混凝土强度等级！", "你存心出错吗？！"};
   if (!FindRebar(in.bar)) return {"请选择钢筋种类：HPB235、HRB335或HRB400", kInput};
   if (RowCoefficient(in.rows) == 0) return {"请选择锚筋层数：2层、3层或4层", kInput};
-  // αv = (4 - 0.08d)·(fc/fy)^0.5 vanishes at d = 50 mm: no shear capacity is left.
-  if (4 - 0.08 * in.d <= 0) return {"锚筋直径过大(d≥50mm时αv≤0)，请减小锚筋直径", kInput};
+  // αv = (4 - 0.08d)·(fc/fy)^0.5 vanishes at d = 50 mm and AsV has no value.
+  if (4 - 0.08 * in.d == 0) return {"锚筋直径d=50mm时αv=0，AsV无解，请改变锚筋直径", kInput};
   return {};
 }
+
+bool ThinPlate(const EmbeddedPartInput& in) { return in.d != 0 && in.t / in.d <= 0.6; }
 
 EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   EmbeddedPartResult r;
@@ -54,7 +56,7 @@ EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   r.fc = concrete ? concrete->fc : 0;
   r.fy = steel ? steel->fy : 0;
   r.alphaR = RowCoefficient(in.rows);
-  r.thinPlate = in.t / in.d <= 0.6;
+  r.thinPlate = ThinPlate(in);
 
   r.alphaB = 0.6 + 0.25 * in.t / in.d;
   r.alphaVFormula = (4 - 0.08 * in.d) * std::sqrt(r.fc / r.fy);
@@ -73,7 +75,7 @@ EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   r.As2 = r.AsM2 + r.AsN;
 
   r.As = std::max(r.As1, r.As2);
-  r.barArea = kPi * in.d * in.d / 4;
+  r.barArea = kPi * (in.d * in.d) / 4;  // π·d²/4
   r.bars = 1 + quotient(r.As, r.barArea);
   // Clause 10.9.6: a >= 2d and 20 mm; b, b1, c, c1 >= 3d and 45 mm; b, b1 <= 300 mm.
   r.a = std::max(2 * in.d, 20.0);
@@ -105,6 +107,8 @@ EmbeddedPartInput readEmbeddedPart(const Form& f) {
 
 void runEmbeddedPart(Form& f) {
   const EmbeddedPartInput in = readEmbeddedPart(f);
+  // The plate warning comes first, as t and d are read; a refusal follows it.
+  if (ThinPlate(in)) f.message("锚板厚度宜大于锚筋直径的0.6倍！", "警告！");
   EmbeddedPartRefusal bad = checkEmbeddedPart(in);
   EmbeddedPartResult r;
   if (!bad) {
@@ -116,7 +120,6 @@ void runEmbeddedPart(Form& f) {
     for (const char* name : kResultFields) f.setText(name, "");
     return;
   }
-  if (r.thinPlate) f.message("锚板厚度宜大于锚筋直径的0.6倍！", "警告！");
   f.setText("Text7", FormatInteger(r.AsM));
   f.setText("Text8", FormatInteger(r.AsN));
   f.setText("Text9", FormatInteger(r.AsV));
@@ -189,8 +192,9 @@ const FormDef& buildForm() {
                                       row({"d=", entry("Text5", "16", FC::Integer).width(6), "mm"}),
                                       row({"t=", entry("Text6", "10", FC::Integer).width(6), "mm"}),
                                       row({"混凝土强度C", entry("Text11", "30", FC::Plain).width(6)}),
-                                      row({"锚筋层数", combo("Combo2", {"2层", "3层", "4层"}, "2层", false), "层"}),
-                                      row({"钢筋", combo("Combo1", {"HPB235", "HRB335", "HRB400"}, "HRB335", false)}),
+                                      row({"锚筋层数", combo("Combo2", {"2层", "3层", "4层"}, "2层", false).label("锚筋层数 … 层"), "层"}),
+                                      row({"钢筋", combo("Combo1", {"HPB235", "HRB335", "HRB400"}, "HRB335", false)
+                                                       .label("钢筋")}),
                                   }),
                             button("Command1", "计  算", runEmbeddedPart),
                             stretch(),

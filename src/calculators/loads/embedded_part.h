@@ -49,6 +49,8 @@ struct EmbeddedPartRefusal {
 double RowCoefficient(const std::string& rows);
 
 EmbeddedPartRefusal checkEmbeddedPart(const EmbeddedPartInput& in);
+// t/d <= 0.6: the plate is thin for its bars (a warning; no warning without a diameter).
+bool ThinPlate(const EmbeddedPartInput& in);
 EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in);  // after the check passed
 // A result that cannot be shown: a quotient out of range, or a rounded term outside the
 // 16-bit whole numbers the area fields hold. Empty when the result can be shown.

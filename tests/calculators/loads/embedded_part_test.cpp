@@ -188,12 +188,10 @@ TEST(EmbeddedPart, UndefinedInputsAreRefusedWithoutStaleResults) {
       {"Text11", "85", grade},  {"Text11", "30.5", grade},
       {"Combo1", "HRB500", bar}, {"Combo1", "", bar},     {"Combo1", "hrb335", bar},
       {"Combo2", "5层", rows},   {"Combo2", "2", rows},   {"Combo2", "", rows},
-      {"Text5", "0", "锚筋直径d必须大于0，请重新输入/输入有误"},
-      {"Text5", "", "锚筋直径d必须大于0，请重新输入/输入有误"},
-      {"Text4", "0", "外排锚筋中心线间距Z必须大于0，请重新输入/输入有误"},
-      {"Text5", "50", "锚筋直径过大(d≥50mm时αv≤0)，请减小锚筋直径/输入有误"},
-      {"Text1", "-5", "弯矩M、拉力N、剪力V均不能为负值，请重新输入/输入有误"},
-      {"Text6", "-1", "锚板厚度t不能为负值，请重新输入/输入有误"},
+      {"Text5", "0", "锚筋直径d不能为0，请重新输入/输入有误"},
+      {"Text5", "", "锚筋直径d不能为0，请重新输入/输入有误"},
+      {"Text4", "0", "外排锚筋中心线间距Z不能为0，请重新输入/输入有误"},
+      {"Text4", "", "外排锚筋中心线间距Z不能为0，请重新输入/输入有误"},
       {"Text1", "500", big},      // AsM' = 55096 does not fit a 16-bit whole number
       {"Text1", "1e308", range},  // M·10^6 overflows
       {"Text2", "1e308", range},
@@ -213,6 +211,63 @@ TEST(EmbeddedPart, UndefinedInputsAreRefusedWithoutStaleResults) {
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
     for (const char* name : kFields) EXPECT_EQ(f.text(name), "") << c.field << "=" << c.text << " " << name;
   }
+}
+
+TEST(EmbeddedPart, PlateWarningComesBeforeARefusal) {
+  // t/d <= 0.6 is read with the fields; a refusal found later follows the warning.
+  const std::string warning = "锚板厚度宜大于锚筋直径的0.6倍！/警告！";
+  const struct { Texts texts; std::vector<std::string> messages; } cases[] = {
+      // d = 50: αv = (4 - 0.08×50)·(fc/fy)^0.5 = 0, AsV has no value
+      {{{"Text5", "50"}}, {warning, "锚筋直径d=50mm时αv=0，AsV无解，请改变锚筋直径/输入有误"}},
+      {{{"Text6", "8"}, {"Text4", "0"}}, {warning, "外排锚筋中心线间距Z不能为0，请重新输入/输入有误"}},
+      {{{"Text6", "8"}, {"Text11", "31"}}, {warning, "请正确输入混凝土强度等级！/你存心出错吗？！"}},
+      {{{"Text6", "9"}, {"Combo1", "HRB500"}}, {warning, "请选择钢筋种类：HPB235、HRB335或HRB400/输入有误"}},
+      {{{"Text6", "9"}, {"Text1", "500"}}, {warning, "锚筋面积计算值超出32767mm²，请检查内力及锚筋布置/超出计算范围"}},
+      {{{"Text6", "0"}, {"Text5", "0"}}, {"锚筋直径d不能为0，请重新输入/输入有误"}},  // no t/d without d
+  };
+  for (const auto& c : cases) {
+    PartRun r(c.texts);
+    std::vector<std::string> got;
+    for (const auto& m : r.sink.messages) got.push_back(m.text + "/" + m.title);
+    EXPECT_EQ(got, c.messages) << c.texts[0].first << "=" << c.texts[0].second;
+    for (const char* name : kFields) EXPECT_EQ(r.form.text(name), "") << name;
+  }
+}
+
+TEST(EmbeddedPart, NegativeAndLargeValuesGoThroughTheFormulas) {
+  // Only undefined quotients are refused; pasted negatives and bars above 50 mm are computed.
+  const struct { Texts texts; bool warns; Row results; } cases[] = {
+      // M = -5: AsM = -5e6/(1.3×0.75625×300×100) = -169.53; M' = max(-5, 0.4×30×100/1000) = 1.2,
+      // AsM' = 132.23; As = max(-170 + 165 + 112, 132 + 165) = 297; bars 1 + 297/201.06 = 2.48.
+      {{{"Text1", "-5"}}, false, {"-170", "165", "112", "107", "132", "165", "297", "2", "32", "48", "300"}},
+      // V = -20: AsV = -112.26.
+      {{{"Text3", "-20"}}, false, {"1695", "165", "-112", "1748", "5510", "165", "5675", "29", "32", "48", "300"}},
+      // t = -1: αb = 0.6 - 0.25/16 = 0.584375; t/d < 0.6 warns. AsM = 2193.87, AsN = 213.90,
+      // AsM' = 7130.04.
+      {{{"Text6", "-1"}}, true, {"2194", "214", "112", "2520", "7130", "214", "7344", "38", "32", "48", "300"}},
+      // d = 60 (typed): αb = 0.641667, αv = (4 - 4.8)×0.218327 = -0.174662, AsV = -381.69;
+      // AsM = 1998.0, AsN = 194.81, AsM' = 6493.51; one bar 2827.43; a = 120, b = 180.
+      {{{"Text5", "60"}}, true, {"1998", "195", "-382", "1811", "6494", "195", "6689", "3", "120", "180", "300"}},
+  };
+  for (const auto& c : cases) {
+    PartRun r(c.texts);
+    ASSERT_EQ(r.sink.messages.size(), c.warns ? 1u : 0u) << c.texts[0].first << "=" << c.texts[0].second;
+    if (c.warns) EXPECT_EQ(r.sink.messages[0].text, "锚板厚度宜大于锚筋直径的0.6倍！");
+    EXPECT_EQ(r.results(), c.results) << c.texts[0].first << "=" << c.texts[0].second;
+  }
+}
+
+TEST(EmbeddedPart, BarAreaSquaresTheDiameterFirst) {
+  // π·d²/4 with d² taken first: d = 12 gives 3.1415926×144/4 = 113.0973336, one unit in the
+  // last place below (π×12)×12/4 = 113.09733360000001.
+  PartRun r(Texts{{"Text5", "12"}});
+  EXPECT_EQ(computeEmbeddedPart(readEmbeddedPart(r.form)).barArea, 113.0973336);
+}
+
+TEST(EmbeddedPart, ListsCarryTheirLabels) {
+  const FormDef& def = FindForm("Form24");
+  EXPECT_EQ(def.control("Combo2").label, "锚筋层数 … 层");
+  EXPECT_EQ(def.control("Combo1").label, "钢筋");
 }
 
 TEST(EmbeddedPart, ChoosingListItemsComputesWithThem) {
