@@ -98,7 +98,7 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
   r.e0 = Div(1000 * in.M, N);
   r.ei = r.e0 + r.ea;  // formula 7.3.4-4
   r.etaRaw = 1 + Div(r.LoOverH * r.LoOverH * r.zeta1 * r.zeta2, Div(1400 * r.ei, r.h0));
-  r.i = std::sqrt(Div(b * h * h * h / 12, b * h));
+  r.i = std::sqrt(Div(b * std::pow(h, 3) / 12, b * h));  // (b·h³/12)/(b·h)
   r.LoOverI = Div(in.Lo, r.i);
   r.eta = r.LoOverI < 17.5 ? 1 : r.etaRaw;
 
@@ -107,11 +107,12 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
     r.As = Div(1000 * N * r.e - fc * b * r.chi * (r.h0 - r.chi / 2), in.fy * (r.h0 - r.as));  // 7.3.4-2
   } else {
     r.e = r.eta * r.ei + h / 2 - kFarBars;
+    const double h0sq = r.h0 * r.h0;  // ho², squared before it multiplies
     // ξ of the small-eccentricity section, formula 7.3.4-8 with α1 = 1.
     r.xiSmall = r.xib + Div(1000 * N - r.xib * fc * b * r.h0,
-                            Div(1000 * N * r.e - 0.43 * fc * b * r.h0 * r.h0, (beta1 - r.xib) * (r.h0 - kFarBars)) +
+                            Div(1000 * N * r.e - 0.43 * fc * b * h0sq, (beta1 - r.xib) * (r.h0 - kFarBars)) +
                                 fc * b * r.h0);
-    r.As = Div(1000 * N * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * fc * b * r.h0 * r.h0, in.fy * (r.h0 - kFarBars));
+    r.As = Div(1000 * N * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * fc * b * h0sq, in.fy * (r.h0 - kFarBars));
   }
 
   // Shear with axial compression, formula 7.5.12.
@@ -119,7 +120,7 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
   r.lambdaRaw = Div(in.M, V * r.h0 * 1e-3);
   r.lambda = r.lambdaRaw < 1 ? 1 : (r.lambdaRaw > 3 ? 3 : r.lambdaRaw);
   // The axial force counts at most 0.3 fc A.
-  const double cap = 0.3 * fc * b * h;
+  const double cap = 0.3 * fc * (b * h);  // 0.3·fc·A with A = b·h
   r.NShear = 1000 * N > cap ? cap / 1000 : N;
   r.Asv = Div(in.s * (1000 * V - 1.75 * r.ft * b * r.h0 / (r.lambda + 1) - 0.07 * 1000 * r.NShear), in.fyv * r.h0);
   return r;

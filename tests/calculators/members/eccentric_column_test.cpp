@@ -297,6 +297,26 @@ TEST(EccentricColumn, RequirementOfZeroShowsDetailing) {
   EXPECT_EQ(lines[43], "");
 }
 
+TEST(EccentricColumn, PowersAreTakenBeforeTheyMultiply) {
+  // b·h³/12, fc·b·ho² and 0.3·fc·A (A = b·h) as written: the power or the area first.
+  // Goldens from an independent double-precision evaluation in that order.
+  const struct { Texts texts; double EccentricColumnResult::*field; double value; } cases[] = {
+      // h = 600.8: i = ((600×600.8³/12)/(600×600.8))^0.5
+      {{{"Text5", "600.8"}}, &EccentricColumnResult::i, 173.43602086456357},
+      // h = 600.1: the axial force of the shear formula 0.3×14.3×(600×600.1)/1000 kN
+      {{{"Text5", "600.1"}}, &EccentricColumnResult::NShear, 1544.6573999999998},
+      // N = 3003, small eccentricity: As with ho² = 313600 in 7.3.4-7
+      {{{"Text2", "3003"}}, &EccentricColumnResult::As, -304.2084335569624},
+  };
+  for (const auto& c : cases) {
+    RecordingSink sink;
+    Form form(FindForm("Form7"), &sink);
+    for (const auto& [name, text] : c.texts) form.setText(name, text);
+    const EccentricColumnResult r = computeEccentricColumn(readEccentricColumn(form));
+    EXPECT_EQ(r.*c.field, c.value) << c.texts[0].first << "=" << c.texts[0].second;
+  }
+}
+
 TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
   const struct { Texts texts; const char* message; } cases[] = {
       {{{"Text6", "32"}}, "请正确输入强度等级"},
