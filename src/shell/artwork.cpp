@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <QRadialGradient>
 
 #include <cstdint>
@@ -145,5 +146,33 @@ QIcon ProgramIcon() {
   }();
   return *icon;
 }
+
+namespace {
+
+class PaintedIcons : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+      QPixmap pm(16, 16);
+      pm.fill(Qt::transparent);
+      QPainter p(&pm);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(60, 60, 60), 1.6));
+      const bool horizontal = which == SP_ToolBarHorizontalExtensionButton;
+      for (int k = 0; k < 2; ++k) {  // a double chevron pointing to the hidden items
+        const qreal o = 4 + 5 * k;
+        if (horizontal) p.drawPolyline(QPolygonF({{o, 4}, {o + 4, 8}, {o, 12}}));
+        else p.drawPolyline(QPolygonF({{4, o}, {8, o + 4}, {12, o}}));
+      }
+      p.end();
+      return QIcon(pm);
+    }
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* PaintedIconStyle() { return new PaintedIcons; }
 
 }  // namespace qinglan::shell

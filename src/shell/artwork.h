@@ -4,6 +4,7 @@
 #pragma once
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 
 namespace qinglan::shell {
 
@@ -12,5 +13,9 @@ constexpr int kSkylineHeight = 600;
 
 QPixmap SkylinePicture();  // 800 x 600, painted once and kept
 QIcon ProgramIcon();
+
+// The application style with the menu bar's overflow arrows painted rather than read
+// from image files, so that start-up reads no image and loads no image plugin.
+QStyle* PaintedIconStyle();
 
 }  // namespace qinglan::shell

@@ -31,6 +31,7 @@ class QuitAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setStyle(qinglan::shell::PaintedIconStyle());
   QApplication::setWindowIcon(qinglan::shell::ProgramIcon());
   qinglan::shell::InstallFonts();
   qinglan::shell::MainWindow w;
