@@ -78,10 +78,6 @@ void CheckFormats(double v) {
       const std::string s = FormatFixed(x, n, single);
       if (s == kOverflow || LooksNonFinite(s)) Fault("FormatFixed printed a non-finite text", Hex(x) + " -> " + s);
       if (!IsFixedShape(s, n)) Fault("FormatFixed shape", Hex(x) + " n=" + std::to_string(n) + " -> " + s);
-      // Known fault, reported to the owner of the number rules: a value whose 15 digits
-      // round up past the top of the double range (ParseNumber holds "1e400" there)
-      // reads back from its printed text as infinity. Left out until that is settled.
-      if (!single && std::fabs(x) >= 1.797693134862315e308) continue;
       const double back = RoundAsPrinted(x, n, single);
       if (!std::isfinite(back)) Fault("RoundAsPrinted not finite", Hex(x) + " -> " + s);
       // Within half a unit of the last place shown, beyond the digits the rule keeps.
