@@ -68,8 +68,12 @@ TEST(Cli, DescribeListsControlsInTabOrder) {
       EXPECT_EQ(at(c, "filter").str, "DecimalEntry");
       EXPECT_EQ(at(c, "label").str, "Mk= … kN.m");
     }
-    if (at(c, "name").str == "Text4") EXPECT_EQ(at(c, "filter").str, "PlainEntry");
-    if (at(c, "name").str == "Command1") EXPECT_EQ(at(c, "label").str, "计      算");
+    if (at(c, "name").str == "Text4") {
+      EXPECT_EQ(at(c, "filter").str, "PlainEntry");
+    }
+    if (at(c, "name").str == "Command1") {
+      EXPECT_EQ(at(c, "label").str, "计      算");
+    }
   }
 }
 

@@ -252,7 +252,9 @@ TEST(EmbeddedPart, NegativeAndLargeValuesGoThroughTheFormulas) {
   for (const auto& c : cases) {
     PartRun r(c.texts);
     ASSERT_EQ(r.sink.messages.size(), c.warns ? 1u : 0u) << c.texts[0].first << "=" << c.texts[0].second;
-    if (c.warns) EXPECT_EQ(r.sink.messages[0].text, "锚板厚度宜大于锚筋直径的0.6倍！");
+    if (c.warns) {
+      EXPECT_EQ(r.sink.messages[0].text, "锚板厚度宜大于锚筋直径的0.6倍！");
+    }
     EXPECT_EQ(r.results(), c.results) << c.texts[0].first << "=" << c.texts[0].second;
   }
 }
