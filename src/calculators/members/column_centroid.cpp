@@ -86,8 +86,8 @@ CentroidResult computeCentroid(const CentroidInput& in) {
     sy += a * (q.y + q.h / 2);
   }
   // A section without area has no centroid (refused by centroidTexts).
-  r.xc = r.area == 0 ? std::numeric_limits<double>::quiet_NaN() : sx / r.area;
-  r.yc = r.area == 0 ? std::numeric_limits<double>::quiet_NaN() : sy / r.area;
+  r.xc = Quotient(sx, r.area);
+  r.yc = Quotient(sy, r.area);
   return r;
 }
 

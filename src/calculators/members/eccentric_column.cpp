@@ -51,8 +51,6 @@ constexpr double kEs = 2e5;  // N/mm2
 constexpr double kFarBars = 35;
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-// A quotient whose divisor is zero is undefined: the compute refuses it.
-double Div(double a, double b) { return b == 0 ? kUndefined : a / b; }
 
 }  // namespace
 
@@ -81,48 +79,48 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
   r.as = in.cover + 10;
   r.h0 = h - r.as;
   // Compression-zone depth of the symmetric section, formula 7.3.4-1 with As = As'.
-  r.chi = Div(1000 * N, fc * b);
-  r.xi = Div(r.chi, r.h0);
+  r.chi = Quotient(1000 * N, fc * b);
+  r.xi = Quotient(r.chi, r.h0);
   r.xib = 1 + in.fy / (kEs * UltimateStrain(in.grade, XiRule::Capped)) == 0
               ? kUndefined
               : BalancedDepthRatio(beta1, in.grade, in.fy, kEs, XiRule::Capped);
   r.large = r.xi <= r.xib;
 
   // Slenderness, clause 7.3.10.
-  r.zeta1Raw = Div(0.5 * fc * b * h, 1000 * N);
+  r.zeta1Raw = Quotient(0.5 * fc * b * h, 1000 * N);
   r.zeta1 = r.zeta1Raw > 1 ? 1 : r.zeta1Raw;
-  r.LoOverH = Div(in.Lo, h);
-  r.zeta2Raw = 1.15 - Div(0.01 * in.Lo, h);
+  r.LoOverH = Quotient(in.Lo, h);
+  r.zeta2Raw = 1.15 - Quotient(0.01 * in.Lo, h);
   r.zeta2 = r.LoOverH < 15 ? 1 : r.zeta2Raw;
   r.ea = h / 30 < 20 ? 20 : h / 30;
-  r.e0 = Div(1000 * in.M, N);
+  r.e0 = Quotient(1000 * in.M, N);
   r.ei = r.e0 + r.ea;  // formula 7.3.4-4
-  r.etaRaw = 1 + Div(r.LoOverH * r.LoOverH * r.zeta1 * r.zeta2, Div(1400 * r.ei, r.h0));
-  r.i = std::sqrt(Div(b * std::pow(h, 3) / 12, b * h));  // (b·h³/12)/(b·h)
-  r.LoOverI = Div(in.Lo, r.i);
+  r.etaRaw = 1 + Quotient(r.LoOverH * r.LoOverH * r.zeta1 * r.zeta2, Quotient(1400 * r.ei, r.h0));
+  r.i = std::sqrt(Quotient(b * std::pow(h, 3) / 12, b * h));  // (b·h³/12)/(b·h)
+  r.LoOverI = Quotient(in.Lo, r.i);
   r.eta = r.LoOverI < 17.5 ? 1 : r.etaRaw;
 
   if (r.large) {
     r.e = r.eta * r.ei + h / 2 - r.as;  // formula 7.3.4-3
-    r.As = Div(1000 * N * r.e - fc * b * r.chi * (r.h0 - r.chi / 2), in.fy * (r.h0 - r.as));  // 7.3.4-2
+    r.As = Quotient(1000 * N * r.e - fc * b * r.chi * (r.h0 - r.chi / 2), in.fy * (r.h0 - r.as));  // 7.3.4-2
   } else {
     r.e = r.eta * r.ei + h / 2 - kFarBars;
     const double h0sq = r.h0 * r.h0;  // ho², squared before it multiplies
     // ξ of the small-eccentricity section, formula 7.3.4-8 with α1 = 1.
-    r.xiSmall = r.xib + Div(1000 * N - r.xib * fc * b * r.h0,
-                            Div(1000 * N * r.e - 0.43 * fc * b * h0sq, (beta1 - r.xib) * (r.h0 - kFarBars)) +
+    r.xiSmall = r.xib + Quotient(1000 * N - r.xib * fc * b * r.h0,
+                            Quotient(1000 * N * r.e - 0.43 * fc * b * h0sq, (beta1 - r.xib) * (r.h0 - kFarBars)) +
                                 fc * b * r.h0);
-    r.As = Div(1000 * N * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * fc * b * h0sq, in.fy * (r.h0 - kFarBars));
+    r.As = Quotient(1000 * N * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * fc * b * h0sq, in.fy * (r.h0 - kFarBars));
   }
 
   // Shear with axial compression, formula 7.5.12.
   const double V = in.V;
-  r.lambdaRaw = Div(in.M, V * r.h0 * 1e-3);
+  r.lambdaRaw = Quotient(in.M, V * r.h0 * 1e-3);
   r.lambda = r.lambdaRaw < 1 ? 1 : (r.lambdaRaw > 3 ? 3 : r.lambdaRaw);
   // The axial force counts at most 0.3 fc A.
   const double cap = 0.3 * fc * (b * h);  // 0.3·fc·A with A = b·h
   r.NShear = 1000 * N > cap ? cap / 1000 : N;
-  r.Asv = Div(in.s * (1000 * V - 1.75 * r.ft * b * r.h0 / (r.lambda + 1) - 0.07 * 1000 * r.NShear), in.fyv * r.h0);
+  r.Asv = Quotient(in.s * (1000 * V - 1.75 * r.ft * b * r.h0 / (r.lambda + 1) - 0.07 * 1000 * r.NShear), in.fyv * r.h0);
   return r;
 }
 
