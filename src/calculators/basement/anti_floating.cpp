@@ -5,16 +5,14 @@
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/sheet_format.h"
 #include "core/report_text.h"
 
 namespace qinglan::basement {
 
 namespace {
 
-std::string G(double v) { return FormatGeneral(v); }
-std::string S(float v) { return FormatSingle(v); }
-std::string F2(double v) { return FormatFixed(v, 2); }
-std::string F3(double v) { return FormatFixed(v, 3); }
+using namespace qinglan::fmt;   // G, S, F0..F4
 // G6 is held in single precision: it prints from its 7 significant digits.
 std::string F2Single(double v) { return FormatFixed(ToSingle(v), 2); }
 

@@ -6,17 +6,14 @@
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/sheet_format.h"
 #include "core/report_text.h"
 
 namespace qinglan::basement {
 
 namespace {
 
-std::string G(double v) { return FormatGeneral(v); }
-std::string S(float v) { return FormatSingle(v); }
-std::string F0(double v) { return FormatFixed(v, 0); }
-std::string F2(double v) { return FormatFixed(v, 2); }
-std::string F4(double v) { return FormatFixed(v, 4); }
+using namespace qinglan::fmt;   // G, S, F0..F4
 
 constexpr double kEs = 200000;  // steel modulus of the xi_b formula, N/mm2
 const char* kThinTitle = "侧墙厚度不够";

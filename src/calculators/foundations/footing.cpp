@@ -5,15 +5,14 @@
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/sheet_format.h"
 #include "core/report_text.h"
 
 namespace qinglan::foundations {
 
 namespace {
 
-std::string G(double v) { return FormatGeneral(v); }
-std::string S(float v) { return FormatSingle(v); }
-std::string F2(double v) { return FormatFixed(v, 2); }
+using namespace qinglan::fmt;   // G, S, F0..F4
 
 const char* kFail = "不满足要求，请加大基础尺寸。";
 

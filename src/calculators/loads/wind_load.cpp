@@ -6,14 +6,14 @@
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/sheet_format.h"
 #include "core/report_text.h"
 
 namespace qinglan::loads {
 
 namespace {
 
-std::string G(double v) { return FormatGeneral(v); }
-std::string F2(double v) { return FormatFixed(v, 2); }
+using namespace qinglan::fmt;   // G, S, F0..F4
 
 // Table 7.2.1: row heights (m) and μz for the categories A, B, C, D.
 constexpr double kRowHeight[] = {5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 250, 300, 350, 400};

@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/sheet_format.h"
 #include "core/report_text.h"
 #include "kernel/concrete.h"
 
@@ -13,11 +14,7 @@ namespace qinglan::members {
 
 namespace {
 
-std::string G(double v) { return FormatGeneral(v); }
-std::string S(float v) { return FormatSingle(v); }
-std::string F0(double v) { return FormatFixed(v, 0); }
-std::string F2(double v) { return FormatFixed(v, 2); }
-std::string F4(double v) { return FormatFixed(v, 4); }
+using namespace qinglan::fmt;   // G, S, F0..F4
 
 // Two decimals without a digit before the point below 1 (".35", "-.35").
 std::string F2NoLeadingZero(double v) {
