@@ -12,7 +12,7 @@ namespace qinglan::basement {
 
 namespace {
 
-using namespace qinglan::fmt;   // G, S, F0..F4
+using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 // G6 is held in single precision: it prints from its 7 significant digits.
 std::string F2Single(double v) { return FormatFixed(ToSingle(v), 2); }
 

@@ -13,7 +13,7 @@ namespace qinglan::basement {
 
 namespace {
 
-using namespace qinglan::fmt;   // G, S, F0..F4
+using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 
 constexpr double kEs = 200000;  // steel modulus of the xi_b formula, N/mm2
 const char* kThinTitle = "侧墙厚度不够";

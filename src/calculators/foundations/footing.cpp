@@ -12,7 +12,7 @@ namespace qinglan::foundations {
 
 namespace {
 
-using namespace qinglan::fmt;   // G, S, F0..F4
+using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 
 const char* kFail = "不满足要求，请加大基础尺寸。";
 

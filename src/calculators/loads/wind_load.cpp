@@ -13,7 +13,7 @@ namespace qinglan::loads {
 
 namespace {
 
-using namespace qinglan::fmt;   // G, S, F0..F4
+using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 
 // Table 7.2.1: row heights (m) and μz for the categories A, B, C, D.
 constexpr double kRowHeight[] = {5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 250, 300, 350, 400};

@@ -14,7 +14,7 @@ namespace qinglan::members {
 
 namespace {
 
-using namespace qinglan::fmt;   // G, S, F0..F4
+using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 
 // Two decimals without a digit before the point below 1 (".35", "-.35").
 std::string F2NoLeadingZero(double v) {
