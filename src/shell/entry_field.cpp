@@ -65,6 +65,40 @@ KeyDecision DecideCommitted(FilterClass filter, int param, char32_t ch) {
 
 // ----------------------------------------------------------------------------------
 
+namespace {
+
+// Carries out a filter's decision on a key press with the widget's own editing steps;
+// false when the widget's usual key handling must run instead.
+template <class InsertText, class DeleteBack, class FocusNext>
+bool ApplyKey(const KeyDecision& d, InsertText insertText, DeleteBack deleteBack, FocusNext focusNext) {
+  switch (d.what) {
+    case KeyDecision::PassOn: return false;
+    case KeyDecision::Insert: insertText(d.text); break;
+    case KeyDecision::Backspace: deleteBack(); break;
+    case KeyDecision::Drop: break;
+    case KeyDecision::MoveFocus: focusNext(); break;
+  }
+  return true;
+}
+
+// Feeds the committed characters of an input-method event through the filter one by
+// one; composition is never shown. A focus move ends the commit.
+template <class InsertText, class DeleteBack, class FocusNext>
+void ApplyCommit(FilterClass filter, int param, const QString& commit, InsertText insertText, DeleteBack deleteBack,
+                 FocusNext focusNext) {
+  for (char32_t ch : commit.toUcs4()) {
+    const KeyDecision d = DecideCommitted(filter, param, ch);
+    if (d.what == KeyDecision::MoveFocus) {
+      focusNext();
+      return;
+    }
+    if (d.what == KeyDecision::Insert) insertText(d.text);
+    if (d.what == KeyDecision::Backspace) deleteBack();
+  }
+}
+
+}  // namespace
+
 EntryField::EntryField(FilterClass filter, int filterParam, QWidget* parent)
     : QLineEdit(parent), filter_(filter), param_(filterParam) {
   // A filtered field takes no composed input: the input method would bypass the
@@ -73,33 +107,17 @@ EntryField::EntryField(FilterClass filter, int filterParam, QWidget* parent)
 }
 
 void EntryField::keyPressEvent(QKeyEvent* e) {
-  const KeyDecision d = DecideKey(filter_, param_, *e);
-  switch (d.what) {
-    case KeyDecision::PassOn: QLineEdit::keyPressEvent(e); return;
-    case KeyDecision::Insert: insert(d.text); break;
-    case KeyDecision::Backspace: backspace(); break;
-    case KeyDecision::Drop: break;
-    case KeyDecision::MoveFocus: focusNextChild(); break;
-  }
+  if (!ApplyKey(DecideKey(filter_, param_, *e), [this](const QString& t) { insert(t); }, [this] { backspace(); },
+                [this] { focusNextChild(); }))
+    return QLineEdit::keyPressEvent(e);
   e->accept();
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* e) {
-  if (!Filters(filter_)) {
-    QLineEdit::inputMethodEvent(e);
-    return;
-  }
-  // Composition is never shown; only committed characters count, each through the filter.
+  if (!Filters(filter_)) return QLineEdit::inputMethodEvent(e);
   e->accept();
-  for (char32_t ch : e->commitString().toUcs4()) {
-    const KeyDecision d = DecideCommitted(filter_, param_, ch);
-    if (d.what == KeyDecision::MoveFocus) {
-      focusNextChild();
-      return;
-    }
-    if (d.what == KeyDecision::Insert) insert(d.text);
-    if (d.what == KeyDecision::Backspace) backspace();
-  }
+  ApplyCommit(filter_, param_, e->commitString(), [this](const QString& t) { insert(t); }, [this] { backspace(); },
+              [this] { focusNextChild(); });
 }
 
 void EntryField::focusInEvent(QFocusEvent* e) {
@@ -132,32 +150,17 @@ QSize SheetBox::minimumSizeHint() const {
 }
 
 void SheetBox::keyPressEvent(QKeyEvent* e) {
-  const KeyDecision d = DecideKey(filter_, param_, *e);
-  switch (d.what) {
-    case KeyDecision::PassOn: QPlainTextEdit::keyPressEvent(e); return;
-    case KeyDecision::Insert: insertPlainText(d.text); break;
-    case KeyDecision::Backspace: textCursor().deletePreviousChar(); break;
-    case KeyDecision::Drop: break;
-    case KeyDecision::MoveFocus: focusNextChild(); break;
-  }
+  if (!ApplyKey(DecideKey(filter_, param_, *e), [this](const QString& t) { insertPlainText(t); },
+                [this] { textCursor().deletePreviousChar(); }, [this] { focusNextChild(); }))
+    return QPlainTextEdit::keyPressEvent(e);
   e->accept();
 }
 
 void SheetBox::inputMethodEvent(QInputMethodEvent* e) {
-  if (!Filters(filter_)) {
-    QPlainTextEdit::inputMethodEvent(e);
-    return;
-  }
+  if (!Filters(filter_)) return QPlainTextEdit::inputMethodEvent(e);
   e->accept();
-  for (char32_t ch : e->commitString().toUcs4()) {
-    const KeyDecision d = DecideCommitted(filter_, param_, ch);
-    if (d.what == KeyDecision::MoveFocus) {
-      focusNextChild();
-      return;
-    }
-    if (d.what == KeyDecision::Insert) insertPlainText(d.text);
-    if (d.what == KeyDecision::Backspace) textCursor().deletePreviousChar();
-  }
+  ApplyCommit(filter_, param_, e->commitString(), [this](const QString& t) { insertPlainText(t); },
+              [this] { textCursor().deletePreviousChar(); }, [this] { focusNextChild(); });
 }
 
 void SheetBox::focusInEvent(QFocusEvent* e) {
