@@ -6,6 +6,7 @@
 
 #include "cli/json.h"
 #include "core/catalogue.h"
+#include "core/chart.h"
 
 namespace qinglan::cli {
 
@@ -97,6 +98,11 @@ std::string toJson(const Ran& r) {
     json::AppendString(o, m.title);
     o += m.icon == MessageIcon::Error ? ",\"icon\":\"error\"}" : ",\"icon\":\"none\"}";
   }
+  o += "],\"charts\":[";
+  for (size_t i = 0; i < r.sink->charts.size(); ++i) {
+    if (i) o += ',';
+    json::AppendString(o, r.sink->charts[i]);
+  }
   o += "],\"controls\":{";
   for (int i = 0; i < r.form->size(); ++i) {
     const ControlDef& c = r.def->controls[static_cast<size_t>(i)];
@@ -131,6 +137,7 @@ std::string toText(const Ran& r) {
   std::ostringstream o;
   o << r.def->caption << " (" << r.def->name << ")\n";
   for (const auto& m : r.sink->messages) o << "[" << m.title << "] " << m.text << "\n";
+  for (const auto& c : r.sink->charts) o << "chart " << c << "\n";
   for (int i = 0; i < r.form->size(); ++i) {
     const ControlDef& c = r.def->controls[static_cast<size_t>(i)];
     if (c.result) o << c.name << "  " << (c.label.empty() ? c.name : c.label) << "  " << r.form->at(i).text << "\n";
@@ -229,11 +236,70 @@ std::string describeText(const FormDef& def) {
   return o.str();
 }
 
+// A reference chart as text: its name and caption, number and title, code, then the
+// table row by row (cells separated by tabs, merged cells repeated) and the notes, or
+// the notice of a chart without data.
+std::string chartText(const ChartDef& d) {
+  std::string o = d.name + "\t" + d.caption + "\n" + d.number + (d.number.empty() ? "" : " ") + d.title + "\n";
+  if (!d.code.empty()) o += d.code + "\n";
+  if (d.table) {
+    auto rowText = [&](const std::vector<std::string>& r) {
+      for (size_t k = 0; k < r.size(); ++k) o += (k ? "\t" : "") + r[k];
+      o += "\n";
+    };
+    for (const auto& r : d.table->header) rowText(r);
+    for (const auto& r : d.table->body) rowText(r);
+    for (const auto& n : d.table->notes) o += n + "\n";
+  } else {
+    o += d.notice + "\n";
+  }
+  return o;
+}
+
+std::string chartJson(const ChartDef& d) {
+  std::string o = "{\"chart\":";
+  json::AppendString(o, d.name);
+  for (const auto& [key, value] : {std::pair<const char*, const std::string*>{"caption", &d.caption},
+                                   {"code", &d.code}, {"number", &d.number}, {"title", &d.title}}) {
+    o += std::string(",\"") + key + "\":";
+    json::AppendString(o, *value);
+  }
+  auto rows = [&](const std::vector<std::vector<std::string>>& rs) {
+    o += "[";
+    for (size_t i = 0; i < rs.size(); ++i) {
+      o += i ? ",[" : "[";
+      for (size_t k = 0; k < rs[i].size(); ++k) {
+        if (k) o += ',';
+        json::AppendString(o, rs[i][k]);
+      }
+      o += "]";
+    }
+    o += "]";
+  };
+  if (d.table) {
+    o += ",\"header\":";
+    rows(d.table->header);
+    o += ",\"body\":";
+    rows(d.table->body);
+    o += ",\"notes\":[";
+    for (size_t i = 0; i < d.table->notes.size(); ++i) {
+      if (i) o += ',';
+      json::AppendString(o, d.table->notes[i]);
+    }
+    o += "]";
+  } else {
+    o += ",\"notice\":";
+    json::AppendString(o, d.notice);
+  }
+  return o + "}";
+}
+
 const char* kUsage =
     "usage: qinglan-cli list [--json]\n"
     "       qinglan-cli describe WINDOW [--json]\n"
     "       qinglan-cli run WINDOW [ACTION ...] [--json]\n"
     "       qinglan-cli batch [FILE|-]\n"
+    "       qinglan-cli chart NAME [--json]   (a reference chart, e.g. frmTip)\n"
     "ACTION: NAME=TEXT | click:NAME | type:NAME=TEXT | leave:NAME\n";
 
 void batch(std::istream& in, std::ostream& out) {
@@ -305,6 +371,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       const std::vector<std::string> actions(rest.begin() + 2, rest.end());
       const Ran r = runWindow(rest[1], actions);
       out << (asJson ? toJson(r) + "\n" : toText(r));
+    } else if (cmd == "chart") {
+      if (rest.size() != 2) throw UsageError("chart takes one NAME");
+      if (!IsChart(rest[1])) throw UsageError("unknown chart: " + rest[1]);
+      const ChartDef& d = FindChart(rest[1]);
+      out << (asJson ? chartJson(d) + "\n" : chartText(d));
     } else if (cmd == "batch") {
       if (asJson || rest.size() > 2) throw UsageError("batch takes one FILE or -");
       if (rest.size() == 1 || rest[1] == "-") {

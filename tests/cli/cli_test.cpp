@@ -145,6 +145,30 @@ TEST(Cli, BatchGoesOnPastABadLine) {
   EXPECT_EQ(at(at(at(rows[3], "controls"), "Text2"), "text").str, "605700");
 }
 
+TEST(Cli, ChartPrintsAReferenceTableByName) {
+  const Outcome text = run({"chart", "frmTip"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("frmTip\t\n表5.3.5-1 桩的极限侧阻力标准值q_sik（kPa）\n《建筑桩基技术规范》JGJ 94-2008\n"
+                           "土的名称\t土的状态\t土的状态\t混凝土预制桩\t泥浆护壁钻(冲)孔桩\t干作业钻孔桩\n"
+                           "填土\t—\t—\t22~30\t20~28\t20~28\n", 0),
+            0u)
+      << text.out;
+  const Outcome js = run({"chart", "frmTip2", "--json"});
+  ASSERT_EQ(js.code, 0) << js.err;
+  const json::Value v = json::Parse(js.out);
+  EXPECT_EQ(at(v, "chart").str, "frmTip2");
+  EXPECT_EQ(at(v, "number").str, "表5.3.5-2");
+  EXPECT_EQ(at(v, "header").arr.size(), 2u);
+  EXPECT_EQ(at(v, "body").arr.size(), 18u);
+  EXPECT_EQ(at(v, "body").arr[0].arr[3].str, "210~850");
+  EXPECT_EQ(at(v, "notes").arr.size(), 3u);
+  EXPECT_EQ(run({"chart", "frmTip9"}).code, 2);
+  EXPECT_EQ(run({"chart"}).code, 2);
+  // A run records no chart unless a button asked for one.
+  const json::Value footing = json::Parse(run({"run", "Form8", "--json"}).out);
+  EXPECT_TRUE(at(footing, "charts").arr.empty());
+}
+
 TEST(Cli, BinaryHonoursExitCodes) {
   const std::string cli = QINGLAN_CLI_PATH;
   EXPECT_EQ(std::system((cli + " run Form8 --json > /dev/null").c_str()), 0);
