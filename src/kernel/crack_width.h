@@ -18,6 +18,8 @@ enum class CrackPrecision { Double, Single };
 // How it is judged against 0.2 mm: by its value (in single precision when it is held
 // so), or as printed with two decimals.
 enum class CrackVerdict { ByValue, AsPrinted };
+// How psi is bounded: raised to 0 only, or held within 0.2..1 as clause 8.1.2 says.
+enum class PsiBounds { RaisedToZero, Clause812 };
 
 struct CrackInput {
   double Mk = 0;   // characteristic moment, kN.m per metre
@@ -27,6 +29,8 @@ struct CrackInput {
   double c = 0;    // cover of the tension steel, mm
   double deq = 0;  // equivalent bar diameter, mm
   double ftk = 0;  // characteristic tensile strength of the concrete, N/mm2
+  double Es = kCrackEs;  // modulus of the steel, N/mm2 (plain HPB235 bars: 2.1 x 10^5)
+  PsiBounds psiBounds = PsiBounds::RaisedToZero;
 };
 
 struct CrackWidthResult {
@@ -36,7 +40,7 @@ struct CrackWidthResult {
   bool rhoTeRaised = false;   // As / Ate was below 0.01
   double sigmaSk = 0;         // steel stress, N/mm2
   double psi = 0;             // strain non-uniformity, not below 0
-  bool psiRaised = false;     // 1.1 - 0.65 ftk / rhoTe / sigmaSk was below 0
+  bool psiRaised = false;     // 1.1 - 0.65 ftk / rhoTe / sigmaSk was below its lower bound
   double omega = 0;           // maximum crack width, mm (the single value widened when held so;
                               // infinite when it lies beyond the single range)
   // The note "rho_te < 0.01, take 0.01" belongs on the sheet when rho_te is at its floor.
@@ -51,7 +55,8 @@ bool CrackComputable(const CrackInput& in);
 //   Ate = 0.5 x 1000 x h; rho_te = As / Ate, raised to 0.01;
 //   sigma_sk = Mk 10^6 / 0.87 / h0 / As;
 //   psi = 1.1 - 0.65 ftk / rho_te / sigma_sk, raised to 0 (a zero stress gives 0, the
-//         limit of the formula);
+//         limit of the formula), or held within 0.2..1 under PsiBounds::Clause812 (a
+//         zero stress gives 0.2);
 //   omega = 2.1 psi sigma_sk (1.9 c + 0.08 deq / rho_te) / Es.
 // Call only when CrackComputable(in).
 CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision);

@@ -129,5 +129,27 @@ TEST(CrackWidth, NothingToComputeWithoutSteelOrDepth) {
   EXPECT_TRUE(CrackComputable(wall(0, kAs16at100)));
 }
 
+TEST(CrackWidth, Clause812HoldsPsiWithinItsBoundsAndTakesTheGivenModulus) {
+  // Mk = 40: psi by the formula -0.392 -> 0.2; Mk = 120: 0.6027 stays; no moment: 0.2;
+  // a negative moment (stress of the wrong sign) sends the formula above 1 -> 1.
+  const struct {
+    double Mk;
+    const char* psi4;
+    bool raised;
+  } cases[] = {{40, "0.2000", true}, {120, "0.6027", false}, {0, "0.2000", true}, {-40, "1.0000", false}};
+  for (const auto& c : cases) {
+    CrackInput in = wall(c.Mk, kAs16at100);
+    in.psiBounds = PsiBounds::Clause812;
+    const CrackWidthResult r = CrackWidth(in, CrackPrecision::Double);
+    EXPECT_EQ(FormatFixed(r.psi, 4), c.psi4) << c.Mk;
+    EXPECT_EQ(r.psiRaised, c.raised) << c.Mk;
+  }
+  // Plain bars (Es = 2.1e5): the width scales with 1/Es.
+  CrackInput in = wall(120, kAs16at100);
+  const double omega2e5 = CrackWidth(in, CrackPrecision::Double).omega;
+  in.Es = 210000;
+  EXPECT_DOUBLE_EQ(CrackWidth(in, CrackPrecision::Double).omega, omega2e5 * 200000 / 210000);
+}
+
 }  // namespace
 }  // namespace qinglan
