@@ -418,7 +418,7 @@ void caseChanged(Form& f) {
   for (const char* name : {"Text11", "Text18", "Text19"}) f.setText(name, "");
 }
 
-Node field(const std::string& name, const std::string& text, FilterClass filter, int width = 6) {
+Node field(const std::string& name, const std::string& text, FilterClass filter, int width = 4) {
   return entry(name, text, filter).width(width);
 }
 
@@ -430,7 +430,7 @@ const FormDef& buildForm() {
   using FC = FilterClass;
   std::vector<Node> pictures;
   for (const auto& p : kPictures) {
-    Node n = picture(p.name, wallDiagram(p.hinged, p.water)).size(520, 230);
+    Node n = picture(p.name, wallDiagram(p.hinged, p.water)).size(416, 184);
     if (std::string(p.name) != "OLE1") n.hidden();
     pictures.push_back(n);
   }
@@ -442,8 +442,9 @@ const FormDef& buildForm() {
               frame("Frame2", "",
                     {
                         row({"截面信息：Lo=", field("Text1", "500", FC::Integer), "mm；L=", field("Text2", "5000", FC::Integer),
-                             "mm；保护层厚C=", field("Text3", "50", FC::Integer), "mm；d=", field("Text4", "400", FC::Integer),
-                             "mm。", stretch()}),
+                             "mm；", stretch()}),
+                        row({"          保护层厚C=", field("Text3", "50", FC::Integer), "mm；d=",
+                             field("Text4", "400", FC::Integer), "mm。", stretch()}),
                         row({"水土信息：土容重γ=", field("Text12", "18", FC::Decimal), "kN/m³；",
                              label("Label7", "浮容重γ₁="), field("Text13", "11", FC::Decimal).label("浮容重γ1= … kN/m³"),
                              label("Label8", "kN/m³  Lw="), field("Text5", "4500", FC::Integer).label("Lw= … mm"),
@@ -458,10 +459,10 @@ const FormDef& buildForm() {
                              "。", stretch()}),
                         row({"荷载信息：地面堆载q1=", field("Text7", "10", FC::Integer), "kN/m²；等效人防荷载qr=",
                              field("Text8", "60", FC::Integer), "kN/m²；", stretch()}),
-                        row({"静止土压力系数K=", field("Text9", "0.5", FC::Decimal), "。", stretch()}),
+                        row({"          静止土压力系数K=", field("Text9", "0.5", FC::Decimal), "。", stretch()}),
                         row({"计算参数：顶板与侧墙关系是", option("Option1", "固定；", true, caseChanged),
-                             option("Option2", "铰接。", false, caseChanged), "弯矩调幅系数μ=",
-                             field("Text10", "0.8", FC::Decimal), stretch()}),
+                             option("Option2", "铰接。", false, caseChanged), stretch()}),
+                        row({"          弯矩调幅系数μ=", field("Text10", "0.8", FC::Decimal), stretch()}),
                     }),
               column({stretch(), button("Command1", "计     算", runSideWall), stretch()}),
               frame("Frame3", "",
@@ -469,8 +470,8 @@ const FormDef& buildForm() {
                         row({label("Label20", "计算结果：").fg(kMagenta).font(0, true), stretch()}),
                         row({"实配钢筋：φ", field("Text14", "14", FC::Integer, 4).label("实配钢筋：φ … mm"), "@",
                              field("Text15", "100", FC::Integer, 4).label("@ … mm"), stretch()}),
-                        row({"配筋率ρ=", entry("Text16", "").result().width(9), "%", stretch()}),
-                        row({"裂缝宽度ω=", entry("Text17", "").result().width(9), "mm", stretch()}),
+                        row({"配筋率ρ=", entry("Text16", "").result().width(7), "%", stretch()}),
+                        row({"裂缝宽度ω=", entry("Text17", "").result().width(7), "mm", stretch()}),
                         row({"裂缝：", verdict("Text18", "裂缝："), stretch()}),
                         row({"强度：", verdict("Text19", "强度："), stretch()}),
                     }),
