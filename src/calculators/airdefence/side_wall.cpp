@@ -130,7 +130,6 @@ SideWallResult computeSideWall(const SideWallInput& in, const MaterialAdjustment
   ci.deq = in.phi;  // the bar diameter itself
   ci.ftk = concrete.ftk;
   ci.Es = mat.Es();
-  ci.psiBounds = PsiBounds::Clause812;
   r.crack = CrackWidth(ci, CrackPrecision::Single);
   r.crackOk = CrackWithinLimit(r.crack.omega, CrackPrecision::Single, CrackVerdict::ByValue);
 
