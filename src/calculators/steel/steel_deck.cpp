@@ -291,7 +291,7 @@ void runDeck(Form& f) {
   DeckResult r;
   if (!bad) {
     r = computeDeck(in);
-    if (!AllFinite(r) || (r.w != 0 && !std::isfinite(in.L / r.w)))
+    if (!AllFinite(r) || !std::isfinite(in.Is * 10000) || (r.w != 0 && !std::isfinite(in.L / r.w)))
       bad = {"计算结果超出数值范围，请检查输入数据！", kWrong};
   }
   if (bad) {

@@ -364,6 +364,7 @@ TEST(SteelDeck, InputsThatCannotBeComputedAreRefused) {
       {{{"Text1", "1e308"}}, range},
       {{{"Text6", "1e100"}}, range},
       {{{"Text14", "1e-320"}}, range},
+      {{{"Text14", "-1e308"}}, range},  // Is x 10^4 printed on the deflection line
       {{{"Text13", "1e-320"}}, range},
   };
   for (const auto& [texts, message] : cases) {
