@@ -463,6 +463,7 @@ const FormDef& buildForm() {
                       row({"柱类型：",
                            combo("Combo1", {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"}, "矩型柱", false,
                                  chooseColumnShape)
+                               .width(8)
                                .label("柱类型"),
                            stretch()}),
                       frame("Frame2", "截面尺寸（mm）",

@@ -192,20 +192,21 @@ std::shared_ptr<const Drawing> LimbSketch(WallLimb limb) {
   const float t = 12;
   switch (limb) {
     case WallLimb::Single: {
-      const float x0 = 120, y0 = 110, L = 160;
+      const float x0 = 110, y0 = 110, L = 150;
       d->fillRect(x0, y0, L, t, kChecked).rect(x0, y0, L, t, kBlack, 1.5f);
       d->dimV(y0, y0 + t, x0 + L + 10, "t", kDim);
       d->text(x0 + 20, y0 + 30, "单片独立墙肢", kBlack, 12);
       break;
     }
     case WallLimb::Flange: {
-      // The flange (checked) between the webs; bf the distance between them.
-      const float x0 = 110, y0 = 70, L = 170, wx0 = x0 + 20, wx1 = x0 + L - 20 - t, web = 90;
-      d->fillRect(x0, y0, L, t, kChecked).rect(x0, y0, L, t, kBlack, 1.5f);
-      for (float wx : {wx0, wx1}) d->fillRect(wx, y0 + t, t, web, kConcrete).rect(wx, y0 + t, t, web, kBlack, 1.5f);
-      d->dimH(wx0 + t, wx1, y0 - 16, "bf", kDim);
+      // One side of the flange (checked), supported by the web: bf from the web to the free end.
+      const float x0 = 110, y0 = 70, L = 160, wx = x0 + 50, web = 100;
+      d->fillRect(x0, y0, wx - x0, t, kConcrete).rect(x0, y0, wx - x0, t, kBlack, 1.5f);
+      d->fillRect(wx, y0, x0 + L - wx, t, kChecked).rect(wx, y0, x0 + L - wx, t, kBlack, 1.5f);
+      d->fillRect(wx - t, y0 + t, t, web, kConcrete).rect(wx - t, y0 + t, t, web, kBlack, 1.5f);
+      d->dimH(wx, x0 + L, y0 - 16, "bf", kDim);
       d->dimV(y0, y0 + t, x0 + L + 10, "t", kDim);
-      d->text(x0 + 10, y0 + t + web + 12, "翼缘墙肢", kBlack, 12);
+      d->text(x0 + 60, y0 + t + 30, "翼缘墙肢", kBlack, 12);
       break;
     }
     case WallLimb::TeeWeb: {
@@ -213,9 +214,9 @@ std::shared_ptr<const Drawing> LimbSketch(WallLimb limb) {
       const float x0 = 110, y0 = 70, L = 170, wx = x0 + L / 2 - t / 2, web = 110;
       d->fillRect(x0, y0, L, t, kConcrete).rect(x0, y0, L, t, kBlack, 1.5f);
       d->fillRect(wx, y0 + t, t, web, kChecked).rect(wx, y0 + t, t, web, kBlack, 1.5f);
-      d->dimV(y0 + t, y0 + t + web, wx + t + 14, "bw", kDim);
+      d->dimV(y0 + t, y0 + t + web, wx + t + 34, "bw", kDim);
       d->dimH(wx, wx + t, y0 + t + web + 14, "t", kDim);
-      d->text(x0, y0 + t + web + 26, "T形墙腹板墙肢", kBlack, 12);
+      d->text(x0 + 20, y0 + t + web + 28, "T形墙腹板墙肢", kBlack, 12);
       break;
     }
     case WallLimb::IWeb: {
@@ -224,7 +225,7 @@ std::shared_ptr<const Drawing> LimbSketch(WallLimb limb) {
       d->fillRect(x0, y0, L, t, kConcrete).rect(x0, y0, L, t, kBlack, 1.5f);
       d->fillRect(x0, y0 + t + web, L, t, kConcrete).rect(x0, y0 + t + web, L, t, kBlack, 1.5f);
       d->fillRect(wx, y0 + t, t, web, kChecked).rect(wx, y0 + t, t, web, kBlack, 1.5f);
-      d->dimV(y0 + t, y0 + t + web, wx + t + 14, "bw", kDim);
+      d->dimV(y0 + t, y0 + t + web, wx + t + 34, "bw", kDim);
       d->text(x0, y0 + 2 * t + web + 10, "工字形墙腹板墙肢", kBlack, 12);
       break;
     }
@@ -257,7 +258,7 @@ const FormDef& buildForm() {
           row({"支承条件:",
                combo("Combo1", {kLimbNames[0], kLimbNames[1], kLimbNames[2], kLimbNames[3]}, kLimbNames[0], false,
                      chooseWallLimb)
-                   .label("支承条件"),
+                   .width(24).label("支承条件"),
                stretch()}),
           row({
               stack({picture("Picture1", LimbSketch(WallLimb::Single)).size(300, 240),
