@@ -164,9 +164,6 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
 }
 
 WallRefusal checkTwoStoreyWallResult(const TwoStoreyInput& in, const TwoStoreyResult& r) {
-  // A section that cannot carry its design moment: no compression zone exists.
-  if (r.storey1.tooThin) return {"地下一层侧墙厚度不够，请加大墙厚", kThinWallTitle};
-  if (r.storey2.tooThin) return {"地下二层侧墙厚度不够，请加大墙厚", kThinWallTitle};
   const CrackWidthResult& c1 = r.crack1.crack;
   const CrackWidthResult& c2 = r.crack2.crack;
   if (!AllFinite({r.h1, r.h2, r.h3, r.h4, r.L1, r.L2, r.q1, r.q2, r.q3, r.q4, r.qC, r.qB, r.qA, r.Mbc, r.Mba, r.Mab,
@@ -178,6 +175,9 @@ WallRefusal checkTwoStoreyWallResult(const TwoStoreyInput& in, const TwoStoreyRe
                   in.gamma, in.gammaBuoyant, in.Ko, in.p, in.d1, in.d2, in.C, in.grade, in.fy, in.qe, in.dia1,
                   in.dia2, in.H1, in.H2, in.H3, in.H4, in.H5}))
     return OutOfRange();
+  // A section that cannot carry its design moment: no compression zone exists.
+  if (r.storey1.tooThin) return {"地下一层侧墙厚度不够，请加大墙厚", kThinWallTitle};
+  if (r.storey2.tooThin) return {"地下二层侧墙厚度不够，请加大墙厚", kThinWallTitle};
   return {};
 }
 
@@ -438,14 +438,14 @@ std::shared_ptr<const Drawing> twoStoreySection(bool waterInSecond) {
   g->text(240, yWater - 22, "设防水位", water, 10);
   // spans and thicknesses
   g->dimV(yH1, yH2, 312, "h1", blue).dimV(yH2, yFloor, 312, "L1", blue).dimV(yFloor, yH5, 312, "L2", blue);
-  g->text(wall1R + 4, (yH2 + yFloor) / 2 - 24, "d1", blue, 11).text(wall2R + 4, (yFloor + yH5) / 2 - 24, "d2", blue, 11);
+  g->text(wallL - 24, (yH2 + yFloor) / 2 - 8, "d1", blue, 11).text(wallL - 24, (yFloor + yH5) / 2 - 8, "d2", blue, 11);
   // pressure diagram on the earth face: qC at the roof, qB at the floor, qA at the base
-  const float x0 = wall2R + 4;
-  const float wC = 12, wB = 52, wA = 100;
+  const float x0 = wall2R + 2;
+  const float wC = 10, wB = 44, wA = 80;
   g->polygon({x0, yH2, x0 + wC, yH2, x0 + wB, yFloor, x0 + wA, yH5, x0, yH5}, red);
   g->line(x0, yFloor, x0 + wB, yFloor, red);
-  g->text(x0 + wC + 3, yH2 - 2, "qC", red, 10).text(x0 + wB + 3, yFloor - 8, "qB", red, 10);
-  g->text(x0 + wA - 14, yH5 + 2, "qA", red, 10);
+  g->text(x0 + wC + 4, yH2 + 2, "qC", red, 10).text(x0 + wB + 4, yFloor - 6, "qB", red, 10);
+  g->text(x0 + wA + 3, yH5 - 14, "qA", red, 10);
   g->text(40, 408, waterInSecond ? "设防水位在地下二层" : "设防水位在地下一层", kBlack, 11);
   return g;
 }
@@ -478,8 +478,28 @@ const FormDef& buildForm() {
       "Form2", "两层地下室侧墙计算",
       column({
           row({
-              stack({picture("OLE1", twoStoreySection(false)).size(250, 344),
-                     picture("OLE2", twoStoreySection(true)).size(250, 344).hidden()}),
+              column({
+                  stack({picture("OLE1", twoStoreySection(false)).size(250, 300),
+                         picture("OLE2", twoStoreySection(true)).size(250, 300).hidden()}),
+                  frame("Frame6", "人防部分",
+                        {
+                            row({option("Option1", "人防地下室", false, [](Form& f) { setAirDefence(f, true); }),
+                                 option("Option2", "非人防地下室", true, [](Form& f) { setAirDefence(f, false); }),
+                                 stretch()}),
+                            row({off(label("Label35", "负")),
+                                 off(entry("Text35", "2", FC::StoreyNumber).filterParam(2).width(2).label(
+                                     "负 … 层为人防地下室")),
+                                 off(label("Label35b", "层为人防地下室；查《人防规》50038-94")), stretch()}),
+                            row({off(label("Label36", "表4.5.3-1外墙等效静荷载标准值=")),
+                                 off(WallDecimal("Text36", "30", 4).label("外墙等效静荷载标准值 … kN/m²")),
+                                 off(label("Label36Unit", "kN/m²")), stretch()}),
+                            row({off(label("Label37", "计算配筋面积=")),
+                                 off(WallResultField("Text37", 6).label("人防计算配筋面积 … mm²")),
+                                 off(label("Label38", "mm²；配筋率=")),
+                                 off(WallResultField("Text38", 4).label("人防配筋率 … %")), off(label("Label38Unit", "%")),
+                                 stretch()}),
+                        }),
+              }),
               frame("Frame1", "",
                     {
                         row({"设防水位：",
@@ -489,9 +509,9 @@ const FormDef& buildForm() {
                              stretch()}),
                         frame("Frame2", "土质条件",
                               {
-                                  row({"容重γ=", WallDecimal("Text1", "18", 5), "kN/m³；浮容重γ`=",
-                                       WallDecimal("Text2", "11", 5), "kN/m³；土侧压力系数Ko=",
-                                       WallDecimal("Text3", "0.5", 5)}),
+                                  row({"容重γ=", WallDecimal("Text1", "18", 4), "kN/m³；浮容重γ`=",
+                                       WallDecimal("Text2", "11", 4), "kN/m³；土侧压力系数Ko=",
+                                       WallDecimal("Text3", "0.5", 4)}),
                               })
                             .fg(magenta),
                         frame("Frame3", "地下室条件：",
@@ -514,42 +534,29 @@ const FormDef& buildForm() {
                             .fg(magenta),
                         frame("Frame5", "强度计算结果",
                               {
-                                  row({"钢筋面积As1=", WallResultField("Text12", 12), "mm²；As2=",
-                                       WallResultField("Text24", 12), "mm²；"}),
+                                  row({"钢筋面积As1=", WallResultField("Text12", 15).label("计算钢筋面积As1 … mm²"),
+                                       "mm²；As2=", WallResultField("Text24", 15).label("计算钢筋面积As2 … mm²"),
+                                       "mm²；"}),
                               })
                             .fg(magenta),
                         frame("Frame7", "侧壁实配钢筋",
                               {
                                   row({"一层\uE001", WallDecimal("Text16", "14", 3).label("一层\uE001 … (直径) mm"), "@",
                                        WallDecimal("Text17", "120", 4).label("一层@ … (间距) mm"), "钢筋面积As1=",
-                                       WallResultField("Text18", 9), "mm²；配筋率ρ1=", WallResultField("Text19", 5),
-                                       "%"}),
-                                  row({"裂缝宽度=", WallResultField("Text28", 5).label("一层裂缝宽度 … mm"), "mm；",
+                                       WallResultField("Text18", 15).label("一层实配钢筋面积As1 … mm²"), "mm²；"}),
+                                  row({"配筋率ρ1=", WallResultField("Text19", 5).label("配筋率ρ1 … %"), "%；裂缝宽度=",
+                                       WallResultField("Text28", 5).label("一层裂缝宽度 … mm"), "mm；",
                                        WallResultField("Text29", 8).label("一层裂缝验算")}),
                                   row({"二层\uE001", WallDecimal("Text20", "16", 3).label("二层\uE001 … (直径) mm"), "@",
                                        WallDecimal("Text21", "120", 4).label("二层@ … (间距) mm"), "钢筋面积As2=",
-                                       WallResultField("Text22", 9), "mm²；配筋率ρ2=", WallResultField("Text23", 5),
-                                       "%"}),
-                                  row({"裂缝宽度=", WallResultField("Text34", 5).label("二层裂缝宽度 … mm"), "mm；",
+                                       WallResultField("Text22", 15).label("二层实配钢筋面积As2 … mm²"), "mm²；"}),
+                                  row({"配筋率ρ2=", WallResultField("Text23", 5).label("配筋率ρ2 … %"), "%；裂缝宽度=",
+                                       WallResultField("Text34", 5).label("二层裂缝宽度 … mm"), "mm；",
                                        WallResultField("Text30", 8).label("二层裂缝验算")}),
                               })
                             .fg(magenta),
                     }),
           }),
-          frame("Frame6", "人防部分",
-                {
-                    row({option("Option1", "人防地下室", false, [](Form& f) { setAirDefence(f, true); }),
-                         option("Option2", "非人防地下室", true, [](Form& f) { setAirDefence(f, false); }),
-                         off(label("Label35", "负")),
-                         off(entry("Text35", "2", FC::StoreyNumber).filterParam(2).width(2).label("负 … 层为人防地下室")),
-                         off(label("Label35b", "层为人防地下室；查《人防规》50038-94")),
-                         off(label("Label36", "表4.5.3-1外墙等效静荷载标准值=")),
-                         off(WallDecimal("Text36", "30", 4).label("外墙等效静荷载标准值 … kN/m²")),
-                         off(label("Label36Unit", "kN/m²")), stretch()}),
-                    row({off(label("Label37", "计算配筋面积=")), off(WallResultField("Text37", 8)),
-                         off(label("Label38", "mm²；配筋率=")), off(WallResultField("Text38", 6)),
-                         off(label("Label38Unit", "%")), stretch()}),
-                }),
           row({stack({sheet("Text33", Scroll::Both, "计算书").bg(kWallLightOrange), picture("Picture2").hidden()}),
                button("Command1", "验     算", runTwoStoreyWall).font(16, true).bg(kWallGreen)}),
       }));
