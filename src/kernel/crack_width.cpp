@@ -29,7 +29,7 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
     r.psi = kPsiHigh;
     r.psiLowered = true;
   }
-  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / kCrackEs;
+  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / in.Es;
   if (precision == CrackPrecision::Single) {
     // A width beyond the single range becomes infinite, as the narrowing does in
     // hardware; the caller refuses non-finite results.

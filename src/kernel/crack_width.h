@@ -28,6 +28,7 @@ struct CrackInput {
   double c = 0;    // cover of the tension steel, mm
   double deq = 0;  // equivalent bar diameter, mm
   double ftk = 0;  // characteristic tensile strength of the concrete, N/mm2
+  double Es = kCrackEs;  // modulus of the steel, N/mm2 (plain HPB235 bars: 2.1 x 10^5)
 };
 
 struct CrackWidthResult {
