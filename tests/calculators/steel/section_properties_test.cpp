@@ -219,14 +219,16 @@ TEST(SectionProperties, LoadListShowsEitherQOrPAndA) {
   EXPECT_FALSE(r.form["Text44"].visible);
   EXPECT_FALSE(r.form["Text43"].visible);
   r.form.choose("Combo3", "集中荷载");
-  for (const char* c : {"Label44", "Text44", "Label43", "Text43"}) EXPECT_TRUE(r.form[c].visible) << c;
-  for (const char* c : {"Label42", "Text42"}) EXPECT_FALSE(r.form[c].visible) << c;
+  for (const char* c : {"Label44", "Text44", "Label44b", "Label43", "Text43", "Label43b"})
+    EXPECT_TRUE(r.form[c].visible) << c;
+  for (const char* c : {"Label42", "Text42", "Label42b"}) EXPECT_FALSE(r.form[c].visible) << c;
   r.form.choose("Combo3", "其它");  // no item: nothing changes
   EXPECT_TRUE(r.form["Text44"].visible);
   EXPECT_FALSE(r.form["Text42"].visible);
   r.form.choose("Combo3", "均布荷载");
-  EXPECT_TRUE(r.form["Text42"].visible);
-  EXPECT_FALSE(r.form["Text43"].visible);
+  for (const char* c : {"Label42", "Text42", "Label42b"}) EXPECT_TRUE(r.form[c].visible) << c;
+  for (const char* c : {"Label44", "Text44", "Label44b", "Label43", "Text43", "Label43b"})
+    EXPECT_FALSE(r.form[c].visible) << c;
 }
 
 TEST(SectionProperties, DeclaredFieldsAndFilters) {
