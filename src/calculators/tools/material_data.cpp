@@ -189,7 +189,7 @@ std::shared_ptr<const Drawing> columnGroupSketch() {
   // on the x axis at X3; the resultant acts at (X, Y).
   auto d = std::make_shared<Drawing>(230, 175);
   const Color dim{0, 0, 160}, force{200, 0, 0}, footing{225, 225, 225};
-  const float ox = 56, oy = 118, x2 = 118, y2 = 52, x3 = 180;
+  const float ox = 56, oy = 118, x2 = 98, y2 = 52, x3 = 180;
   d->fillRect(34, 30, 176, 108, footing).rect(34, 30, 176, 108, kBlack);
   d->arrow(ox, oy, 224, oy, kBlack).arrow(ox, oy, ox, 8, kBlack);
   d->text(218, oy + 2, "x", kBlack, 11).text(ox + 4, 4, "y", kBlack, 11);
