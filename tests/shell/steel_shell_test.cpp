@@ -57,6 +57,8 @@ TEST_F(SteelShellTest, BeamToolShowsTheFieldsOfTheChosenLoad) {
   EXPECT_TRUE(widget("Form22", "Text44")->isVisible());
   EXPECT_TRUE(widget("Form22", "Text43")->isVisible());
   EXPECT_TRUE(widget("Form22", "Label43")->isVisible());
+  EXPECT_FALSE(widget("Form22", "Label42b")->isVisible());  // the unit goes with its field
+  EXPECT_TRUE(widget("Form22", "Label44b")->isVisible());
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ const FormDef& buildForm() {
           row({
               frame("Frame6", "人防弯矩配筋",
                     {
-                        row({"截面b=", box("Text21", "300", FC::Plain), "mm,h=", box("Text20", "900", FC::Plain), "mm"}),
+                        row({"截面b=", box("Text21", "300", FC::Plain).label("截面b= … mm"), "mm,h=", box("Text20", "900", FC::Plain).label("h= … mm"), "mm"}),
                         row({"混凝土强度等级C", box("Text19", "30", FC::Plain, 4), option("Option1", "人防", true),
                              option("Option2", "非人防")}),
                         row({"钢筋类别：", steelList("Combo3", "钢筋类别")}),
@@ -351,7 +351,7 @@ const FormDef& buildForm() {
                         row({"弯矩=", box("Text28", "3.2", FC::Plain), "kN.m"}),
                         row({"截面", box("Text27", "1000", FC::Plain).label("截面宽 … mm"), "x",
                              box("Text26", "120", FC::Plain).label("截面高 … mm")}),
-                        row({"保护层厚", box("Text25", "15", FC::Plain, 4), "  混凝土强度等级C",
+                        row({"保护层厚", box("Text25", "15", FC::Plain, 4).label("保护层厚"), "  混凝土强度等级C",
                              box("Text24", "25", FC::Plain, 4)}),
                         row({"钢筋等级", steelList("Combo4", "钢筋等级"), button("Command5", "计算", runSlabStrip)}),
                         row({"配筋面积=", resultBox("Text23", 8), "mm²", "  配筋率ρ=", resultBox("Text22", 6), "%"}),
