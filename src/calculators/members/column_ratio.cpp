@@ -30,6 +30,7 @@ const char* kWrongGrade = "请正确输入混凝土强度等级！";
 const char* kAxialTooHigh = "轴压比不能超过1.05！";
 const char* kGradeOneAxial = "一级抗震轴压比不能超过0.9！";
 const char* kNoSteel = "请正确选择钢筋级别！";
+const char* kNoAxialRow = "请正确选择柱轴压比！";
 const char* kSheet = "Text20";
 
 const char* const kShapeNames[] = {"矩型柱", "L型柱", "T型柱", "Z型柱", "十型柱"};
@@ -255,12 +256,13 @@ ColumnDetailingResult computeColumnDetailing(const ColumnDetailingInput& in) {
   }
 
   // λv, table 11.4.17.
-  bool found = false;
+  bool found = false, matched = false;
   if (g >= 0) {
     const double(*table)[9] = in.spiral ? kLambdaSpiral : kLambdaComposite;
     const int rowIndex = std::min(g, 2);
     for (int k = 0; k < 9; ++k)
       if (in.axialText == kAxialRatios[k]) {
+        matched = true;
         if (table[rowIndex][k] < 0) r.gradeOneWarning = true;
         else {
           r.lambdaV = table[rowIndex][k];
@@ -268,6 +270,9 @@ ColumnDetailingResult computeColumnDetailing(const ColumnDetailingInput& in) {
         }
       }
   }
+  // A typed ratio between the rows has no λv: said so, rather than a minimum of the
+  // grade floor alone passing for the table's.
+  if (g >= 0 && !matched && !(ParseNumber(in.axialText) > 1.05)) r.axialUnknown = true;
   if (found && in.position == kTransfer) r.lambdaV += kTransferLambdaAdd;
 
   // ρv,min = λv fc'/fyv (formula 11.4.17), and not below the floors of the clause.
@@ -333,6 +338,7 @@ void runColumnRatio(Form& f) {
   if (m.gradeWarning) f.message(kWrongGrade, kInputTitle);
   if (m.axialWarning) f.message(kAxialTooHigh, kInputTitle);
   if (m.gradeOneWarning) f.message(kGradeOneAxial, kInputTitle);
+  if (m.axialUnknown) f.message(kNoAxialRow, kInputTitle);
   // A short column has no minimum in table 11.4.12-1: the box stays empty.
   f.setText("Text26", m.hasRhoMin ? F1(m.rhoMin) : "");
   f.setText("Text28", F2(m.lambdaV));

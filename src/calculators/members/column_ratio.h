@@ -61,6 +61,7 @@ struct ColumnDetailingResult {
   bool gradeWarning = false;  // no concrete row for the grade
   bool axialWarning = false;  // axial-compression ratio above 1.05
   bool gradeOneWarning = false;  // grade 一 with a ratio above 0.9
+  bool axialUnknown = false;  // a typed ratio up to 1.05 that is none of the list's items
   bool hasRhoMin = false;     // a minimum longitudinal ratio exists for the position
   double rhoMin = 0;          // %
   double lambdaV = 0;         // λv, with the 0.02 of a transfer column

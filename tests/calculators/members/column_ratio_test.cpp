@@ -39,6 +39,7 @@ struct ColumnRun {
 const char* const kGrade = "请正确输入混凝土强度等级！/输入有误！";
 const char* const kAxial = "轴压比不能超过1.05！/输入有误！";
 const char* const kGradeOne = "一级抗震轴压比不能超过0.9！/输入有误！";
+const char* const kNoAxialRow = "请正确选择柱轴压比！/输入有误！";
 
 TEST(ColumnRatio, WindowDeclaration) {
   const FormDef& def = FindForm("Form5");
@@ -409,6 +410,10 @@ TEST(ColumnRatio, SecondHalfMessages) {
       {{}, {{"Combo5", "1.2"}}, {}, {kAxial}, "0.7|0.2|0.00|0.40"},
       // ... but the grade comes first and its message alone is shown.
       {{}, {{"Combo5", "1.2"}, {"Text24", "90"}}, {}, {kGrade}, "0.8|0.2|0.00|0.40"},
+      // A typed ratio that is no row of the table has no λv either, and says so.
+      {{}, {{"Combo5", "0.85"}}, {}, {kNoAxialRow}, "0.7|0.2|0.00|0.40"},
+      {{}, {{"Combo5", "0.80"}}, {}, {kNoAxialRow}, "0.7|0.2|0.00|0.40"},
+      {{}, {{"Combo5", ""}, {"Text24", "90"}}, {}, {kGrade, kNoAxialRow}, "0.8|0.2|0.00|0.40"},
   };
   for (const auto& c : cases) {
     ColumnRun r(c.chosen, c.texts, c.clicks);
