@@ -114,7 +114,7 @@ TEST(CliSheet, BadUseOfTheSheetOptions) {
       {"run", "Form8", "--pdf"},  // no FILE
       {"run", "Form8", "--pdf", ""},
       {"run", "Form10", "--sheet"},  // a window without a calculation sheet
-      {"run", "Form2", "--pdf", "/tmp/never-written.pdf"},
+      {"run", "Form9", "--pdf", "/tmp/never-written.pdf"},
       {"--sheet"},
   };
   for (const auto& args : bad) {
