@@ -18,6 +18,7 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
     r.rhoTeRaised = true;
   }
   r.sigmaSk = in.Mk * 1000000 / 0.87 / in.h0 / in.As;
+  if (in.wholeStress) r.sigmaSk = RoundHalfEven(r.sigmaSk);
   if (r.sigmaSk == 0) {
     // No stress in the steel: the formula tends to minus infinity, raised to 0.
     r.psi = 0;
@@ -29,7 +30,7 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
       r.psiRaised = true;
     }
   }
-  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / kCrackEs;
+  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / in.Es;
   if (precision == CrackPrecision::Single) {
     // A width beyond the single range becomes infinite, as the narrowing does in
     // hardware; the caller refuses non-finite results.

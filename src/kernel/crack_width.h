@@ -27,6 +27,10 @@ struct CrackInput {
   double c = 0;    // cover of the tension steel, mm
   double deq = 0;  // equivalent bar diameter, mm
   double ftk = 0;  // characteristic tensile strength of the concrete, N/mm2
+  double Es = kCrackEs;  // modulus of the steel, N/mm2 (210000 for HPB235 bars)
+  // The steel stress taken on as the whole number a sheet prints (rounded half to
+  // even), as the tank calculator does.
+  bool wholeStress = false;
 };
 
 struct CrackWidthResult {
