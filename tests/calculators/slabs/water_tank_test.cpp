@@ -173,6 +173,17 @@ TEST(WaterTank, FineBarsOverTheSupportRaiseRhoTeAboveTheFloor) {
   EXPECT_EQ(r.form.text("Text16"), "0.041");
 }
 
+TEST(WaterTank, PsiBelowTwoTenthsIsTakenAsTwoTenths) {
+  // Hs = 1000: q = 14, Myt = 9, sigma = 98, 1.1 - 0.65 x 1.78 / 0.01 / 98 = -0.08 -> 0.2
+  TankRun r(Texts{{"Text12", "1000"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  const auto lines = r.lines();
+  EXPECT_EQ(lines[35], "    ψ=1.1-0.65×ftk/ρte/σsk=1.1-0.65×1.78/0.01/98=0.2000");
+  EXPECT_EQ(lines[37], "         =2.1×0.2000×98×(1.9×15+0.08×10/0.01)/210000");
+  EXPECT_EQ(lines[38], "         =0.021mm");
+  EXPECT_EQ(r.form.text("Text16"), "0.021");
+}
+
 TEST(WaterTank, SteelGradesOfSlabAndWall) {
   TankRun r({{"Combo1", "HRB335"}, {"Combo2", "HRB400"}});
   EXPECT_TRUE(r.sink.messages.empty());
