@@ -132,5 +132,14 @@ TEST(CrackWidth, NothingToComputeWithoutSteelOrDepth) {
   EXPECT_TRUE(CrackComputable(wall(0, kAs16at100)));
 }
 
+TEST(CrackWidth, TakesTheGivenSteelModulus) {
+  // Plain bars (Es = 2.1e5): the width scales with 1/Es; the default stays 2e5.
+  CrackInput in = wall(120, kAs16at100);
+  EXPECT_EQ(in.Es, 200000);
+  const double omega2e5 = CrackWidth(in, CrackPrecision::Double).omega;
+  in.Es = 210000;
+  EXPECT_DOUBLE_EQ(CrackWidth(in, CrackPrecision::Double).omega, omega2e5 * 200000 / 210000);
+}
+
 }  // namespace
 }  // namespace qinglan

@@ -407,8 +407,8 @@ void chooseBeamLoad(Form& f) {
   const std::string& load = f.text("Combo3");
   if (load != "均布荷载" && load != "集中荷载") return;
   const bool uniform = load == "均布荷载";
-  for (const char* c : {"Label42", "Text42"}) f.setVisible(c, uniform);
-  for (const char* c : {"Label44", "Text44", "Label43", "Text43"}) f.setVisible(c, !uniform);
+  for (const char* c : {"Label42", "Text42", "Label42b"}) f.setVisible(c, uniform);
+  for (const char* c : {"Label44", "Text44", "Label44b", "Label43", "Text43", "Label43b"}) f.setVisible(c, !uniform);
 }
 
 // --- sketches ------------------------------------------------------------------------------------

@@ -189,7 +189,7 @@ std::shared_ptr<const Drawing> columnGroupSketch() {
   // on the x axis at X3; the resultant acts at (X, Y).
   auto d = std::make_shared<Drawing>(230, 175);
   const Color dim{0, 0, 160}, force{200, 0, 0}, footing{225, 225, 225};
-  const float ox = 56, oy = 118, x2 = 118, y2 = 52, x3 = 180;
+  const float ox = 56, oy = 118, x2 = 98, y2 = 52, x3 = 180;
   d->fillRect(34, 30, 176, 108, footing).rect(34, 30, 176, 108, kBlack);
   d->arrow(ox, oy, 224, oy, kBlack).arrow(ox, oy, ox, 8, kBlack);
   d->text(218, oy + 2, "x", kBlack, 11).text(ox + 4, 4, "y", kBlack, 11);
@@ -233,8 +233,8 @@ const FormDef& buildForm() {
                          check("Check1", "有垫层", true).hidden()}),
                     row({"保护层厚度=", resultBox("Text38", 6), "mm"}),
                     "钢筋参数：",
-                    row({"级别：I", option("Option1", ""), ";II", option("Option2", "", true), ";III",
-                         option("Option3", ""), "fy=", resultBox("Text37", 6), "N/mm²"}),
+                    row({"级别：I", option("Option1", "").label("级别I"), ";II", option("Option2", "", true).label("级别II"), ";III",
+                         option("Option3", "").label("级别III"), "fy=", resultBox("Text37", 6), "N/mm²"}),
                     row({"Es=", resultBox("Text40", 8), "N/mm²"}),
                     row({"Φ", decimalBox("Text32", "12", 4).label("钢筋直径Φ … mm"), "@", decimalBox("Text31", "100", 6).label("钢筋间距@ … mm")}),
                     row({"As=", resultBox("Text30", 8).label("As … mm²"), "mm²；每根钢筋重G=", resultBox("Text23", 6).label("每根钢筋重G … kg/m"), "kg/m"}),
