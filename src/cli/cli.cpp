@@ -80,16 +80,21 @@ Ran runWindow(const std::string& window, const std::vector<std::string>& actions
   return r;
 }
 
-std::string toJson(const Ran& r) {
+std::string toJson(const Ran& r) { return FormJson(*r.form, r.sink->messages); }
+
+}  // namespace
+
+std::string FormJson(const Form& form, const std::vector<Message>& messages) {
+  const FormDef& def = form.def();
   std::string o;
   o.reserve(8192);
   o += "{\"window\":";
-  json::AppendString(o, r.def->name);
+  json::AppendString(o, def.name);
   o += ",\"caption\":";
-  json::AppendString(o, r.def->caption);
+  json::AppendString(o, def.caption);
   o += ",\"messages\":[";
   bool first = true;
-  for (const auto& m : r.sink->messages) {
+  for (const auto& m : messages) {
     o += first ? "{\"text\":" : ",{\"text\":";
     first = false;
     json::AppendString(o, m.text);
@@ -98,9 +103,9 @@ std::string toJson(const Ran& r) {
     o += m.icon == MessageIcon::Error ? ",\"icon\":\"error\"}" : ",\"icon\":\"none\"}";
   }
   o += "],\"controls\":{";
-  for (int i = 0; i < r.form->size(); ++i) {
-    const ControlDef& c = r.def->controls[static_cast<size_t>(i)];
-    const ControlState& s = r.form->at(i);
+  for (int i = 0; i < form.size(); ++i) {
+    const ControlDef& c = def.controls[static_cast<size_t>(i)];
+    const ControlState& s = form.at(i);
     if (i) o += ',';
     json::AppendString(o, c.name);
     o += ":{\"kind\":\"";
@@ -118,6 +123,8 @@ std::string toJson(const Ran& r) {
   o += "}}";
   return o;
 }
+
+namespace {
 
 std::string crlfToLf(const std::string& s) {
   std::string o;
@@ -178,7 +185,9 @@ std::string describeLabel(const ControlDef& c) {
   return c.text.empty() ? c.label : c.text;
 }
 
-std::string describeJson(const FormDef& def) {
+}  // namespace
+
+std::string DescribeJson(const FormDef& def) {
   std::string o = "{\"window\":";
   json::AppendString(o, def.name);
   o += ",\"caption\":";
@@ -211,6 +220,8 @@ std::string describeJson(const FormDef& def) {
   }
   return o + "]}";
 }
+
+namespace {
 
 std::string describeText(const FormDef& def) {
   std::ostringstream o;
@@ -300,7 +311,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
     } else if (cmd == "describe") {
       if (rest.size() != 2) throw UsageError("describe takes one WINDOW");
       const FormDef& def = windowDef(rest[1]);
-      out << (asJson ? describeJson(def) + "\n" : describeText(def));
+      out << (asJson ? DescribeJson(def) + "\n" : describeText(def));
     } else if (cmd == "run") {
       if (rest.size() < 2) throw UsageError("run needs a WINDOW");
       const std::vector<std::string> actions(rest.begin() + 2, rest.end());
