@@ -4,10 +4,12 @@
 // compare them byte for byte, so the writer may not change a character of them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "cli/cli.h"
 #include "core/catalogue.h"
+#include "core/json.h"
 
 namespace qinglan::cli {
 namespace {
@@ -149,6 +151,43 @@ TEST(CliJsonOutput, BatchErrorLinesAreByteExact) {
       R"j({"error":"bad action (NAME=TEXT expected): =5"})j" "\n"
       R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j" "\n";
   EXPECT_EQ(Output({"batch", "-"}, input), expected);
+}
+
+TEST(CliJsonOutput, AWindowDeclaredAnewAtTheSameAddressGetsItsOwnObject) {
+  std::optional<FormDef> def;  // the same storage for both declarations
+  def.emplace("W", "甲", column({entry("Text1", "1")}));
+  EXPECT_EQ(FormJson(Form(*def), {}),
+            R"j({"window":"W","caption":"甲","messages":[],"controls":{"Text1":{"kind":"entry","text":"1",)j"
+            R"j("checked":false,"enabled":true,"visible":true,"foreground":"#000000","background":"#ffffff"}}})j");
+  def.emplace("W", "甲", column({check("Check2", "乙", true)}));
+  EXPECT_EQ(FormJson(Form(*def), {{"m", "t", MessageIcon::None}}),
+            R"j({"window":"W","caption":"甲","messages":[{"text":"m","title":"t","icon":"none"}],"controls":{)j"
+            R"j("Check2":{"kind":"check","text":"乙","checked":true,"enabled":true,"visible":true,)j"
+            R"j("foreground":"#000000","background":"#f0f0f0"}}})j");
+}
+
+TEST(CliJsonOutput, AKeyWrittenTwiceCountsWithItsFirstValue) {
+  const std::string line = Output({"batch", "-"}, "{\"window\":\"Form27\",\"window\":\"Form8\"}\n");
+  EXPECT_EQ(line, R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j" "\n");
+}
+
+TEST(CliJsonOutput, ALineThatIsNotJsonGivesAnErrorAndTheBatchGoesOn) {
+  const std::string out = Output({"batch", "-"}, "{\"window\":\n{\"window\":\"Form27\"}\n\"\\ud800\"\n");
+  std::istringstream lines(out);
+  std::vector<std::string> rows;
+  for (std::string l; std::getline(lines, l);) rows.push_back(l);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].rfind(R"j({"error":"JSON: parse error at line 1, column 11: )j", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[1], R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j");
+  EXPECT_EQ(rows[2].rfind(R"j({"error":"JSON: parse error )j", 0), 0u) << rows[2];  // a lone surrogate
+}
+
+TEST(CliJsonOutput, TextThatIsNotUtf8IsWrittenAsValidJson) {
+  // An argument in another encoding (GBK "钢" is B8 D6; a lone FF) reaches a field as it is;
+  // the line written carries U+FFFD for each broken byte and stays one valid JSON object.
+  const std::string out = Output({"run", "Form8", "Text4=a\xB8\xD6\xFFz", "--json"});
+  const Json v = Json::parse(out);
+  EXPECT_EQ(v.at("controls").at("Text4").at("text"), "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
 }
 
 }  // namespace
