@@ -69,6 +69,7 @@ TEST(SectionProperties, LimitsByGradeAndBuilding) {
   // 13 x sqrt(235/345) and 80 x sqrt(235/345); the flange ratio 7.1 stays within.
   SectionRun no({{"Combo1", "Q345"}}, {});
   no.form.click("Option2");
+  EXPECT_TRUE(no.form.checked("Option3"));  // the hollow frame keeps its own choice
   no.form.click("Command2");
   EXPECT_EQ(no.form.text("Text24"), "10.7292097578986");
   EXPECT_EQ(no.form.text("Text26"), "66.0259062024526");
@@ -145,9 +146,9 @@ TEST(SectionProperties, StrengthsByTheThicknessOfThePlateChecked) {
   }
   // In the window: d2 = 20 > 16 >= d1 = 8: [M] with f = 205 of the flange, [V] with
   // fv = 125 of the web (the thinner plate would have given 215 for [M]).
+  // Worked by hand: Wx = 863.448888888889 cm3, 1.05 x Wx x 205 / 1000 (not x 215).
   SectionRun r({{"Text15", "20"}}, {"Command2"});
-  const double Wx = ParseNumber(r.form.text("Text11"));
-  EXPECT_NEAR(ParseNumber(r.form.text("Text32")), 1.05 * Wx * 205 / 1000, 1e-9);
+  EXPECT_EQ(r.form.text("Text32"), "185.857373333333");
 }
 
 TEST(SectionProperties, BeamDefaultsAfterTheHSection) {
