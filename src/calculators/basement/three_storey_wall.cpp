@@ -617,29 +617,29 @@ const FormDef& buildForm() {
                     {
                         frame("Frame2", "土质条件",
                               {
-                                  row({"容重γ=", WallDecimal("Text1", "18", 4), "kN/m³；浮容重γ`=",
-                                       WallDecimal("Text2", "11", 4), "kN/m³；土侧压力系数Ko=",
-                                       WallDecimal("Text3", "0.5", 4)}),
+                                  row({"容重γ=", WallDecimal("Text1", "18", 4).label("容重γ= … kN/m³"), "kN/m³；浮容重γ`=",
+                                       WallDecimal("Text2", "11", 4).label("浮容重γ`= … kN/m³"), "kN/m³；土侧压力系数Ko=",
+                                       WallDecimal("Text3", "0.5", 4).label("土侧压力系数Ko=")}),
                               })
                             .fg(magenta),
                         frame("Frame3", "地下室条件：",
                               {
-                                  row({"Lo=", WallDecimal("Text4", "500", 4), "mm；L1=", WallDecimal("Text5", "3500", 4),
-                                       "mm；L2=", WallDecimal("Text6", "3500", 4), "mm；L3=",
-                                       WallDecimal("Text7", "3200", 4), "mm；"}),
-                                  row({"d1=", WallDecimal("Text8", "350", 5), "mm；d2=", WallDecimal("Text9", "450", 5),
-                                       "mm；d3=", WallDecimal("Text10", "500", 5), "mm；"}),
-                                  row({"H1=", WallDecimal("Text11", "1000", 5), "mm；H2=",
+                                  row({"Lo=", WallDecimal("Text4", "500", 4).label("Lo= … mm"), "mm；L1=", WallDecimal("Text5", "3500", 4).label("L1= … mm"),
+                                       "mm；L2=", WallDecimal("Text6", "3500", 4).label("L2= … mm"), "mm；L3=",
+                                       WallDecimal("Text7", "3200", 4).label("L3= … mm"), "mm；"}),
+                                  row({"d1=", WallDecimal("Text8", "350", 5).label("d1= … mm"), "mm；d2=", WallDecimal("Text9", "450", 5).label("d2= … mm"),
+                                       "mm；d3=", WallDecimal("Text10", "500", 5).label("d3= … mm"), "mm；"}),
+                                  row({"H1=", WallDecimal("Text11", "1000", 5).label("H1= … mm"), "mm；H2=",
                                        entry("Text12", "").result().disabled().readOnly().bg(kWallGrey).width(6).label(
                                            "水下高度H2 … mm"),
-                                       "mm；地面堆载p=", WallDecimal("Text13", "10", 4), "kN/m²"}),
+                                       "mm；地面堆载p=", WallDecimal("Text13", "10", 4).label("地面堆载p= … kN/m²"), "kN/m²"}),
                               })
                             .fg(magenta),
                         frame("Frame4", "材料及其它参数",
                               {
-                                  row({"混凝土强度等级为C", WallDecimal("Text14", "30", 4), "；钢筋抗拉强度fy=",
-                                       WallDecimal("Text15", "300", 5), "N/mm²"}),
-                                  row({"强度计算时弯矩调幅系数=", WallDecimal("Text41", "0.8", 5)}),
+                                  row({"混凝土强度等级为C", WallDecimal("Text14", "30", 4).label("混凝土强度等级为C"), "；钢筋抗拉强度fy=",
+                                       WallDecimal("Text15", "300", 5).label("钢筋抗拉强度fy= … N/mm²"), "N/mm²"}),
+                                  row({"强度计算时弯矩调幅系数=", WallDecimal("Text41", "0.8", 5).label("强度计算时弯矩调幅系数=")}),
                               })
                             .fg(magenta),
                         frame("Frame7", "侧壁实配钢筋",

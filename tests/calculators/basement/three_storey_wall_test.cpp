@@ -305,6 +305,15 @@ TEST(ThreeStoreyWall, CompressionZoneBeyondTheBalancedDepthPrintsTheTrueRelation
   ASSERT_EQ(l.size(), 98u);
   EXPECT_EQ(l[42], "                            xc=90-( 90\uE010- 2×54×10\uE034/1.0/14.3/1000)\uE029=67.01mm>ξb×ho=49.50mm");
   EXPECT_EQ(l[43], "                            xb=400-( 400\uE010- 2×106×10\uE034/1.0/14.3/1000)\uE029=18.89mm<ξb×ho=220.00mm");
+  // the air-defence check of storey 3 with d3 = 200 (h0 = 150) and qe = 140: the top
+  // stays within 0.55 x 150 = 82.50, the bottom goes beyond it.
+  r.compute({{"Text8", "350"}, {"Text10", "200"}, {"Text36", "140"}}, {"Option1"});
+  EXPECT_TRUE(r.sink.messages.empty());
+  const auto b = r.lines();
+  ASSERT_EQ(b.size(), 98u);
+  EXPECT_EQ(b[85], "                  x1=150-( 150\uE010- 2×233.18×10\uE034/1.0/21.45/1000)\uE029=78.54mm<ξb×ho=82.50mm");
+  EXPECT_EQ(b[86], "                  x2=150-( 150\uE010- 2×243.35×10\uE034/1.0/21.45/1000)\uE029=84.06mm>ξb×ho=82.50mm");
+  EXPECT_EQ(r.blastResults(), (std::vector<std::string>{"4,160", "2.77", "4,452", "2.97"}));
 }
 
 TEST(ThreeStoreyWall, AirDefenceSteelAboveTheProvidedSteelGoverns) {

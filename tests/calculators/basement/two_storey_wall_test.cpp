@@ -260,6 +260,11 @@ TEST(TwoStoreyWall, CompressionZoneBeyondTheBalancedDepthPrintsTheTrueRelation) 
   EXPECT_EQ(l[36], "         x1=100-√( 100\uE010- 2×61×1000000/1.0/14.3/1000)=61.67mm>ξb×ho=55.00mm");
   EXPECT_EQ(l[37], "         x2=350-√( 350\uE010- 2×105×1000000/1.0/14.3/1000)=21.74mm<ξb×ho=192.50mm");
   EXPECT_EQ(l[39], "         As1=1 ×14.3×1000×61.67/300=2,939mm\uE010");
+  // the air-defence check of that storey: Mr2 = 56.47 + 45.94 = 102.41, xr = 78.76 > 55.00
+  r.compute({{"Text35", "1"}}, {"Option1"});
+  EXPECT_TRUE(r.sink.messages.empty());
+  EXPECT_EQ(r.lines()[70],
+            "                    =100-√( 100\uE010- 2×102.41×1000000/1/21.45/1000)=78.76mm>ξb×ho=55.00mm");
 }
 
 TEST(TwoStoreyWall, AirDefenceSteelAboveTheProvidedSteelGoverns) {
