@@ -9,6 +9,7 @@
 #include "cli/sheet_output.h"
 #include "core/catalogue.h"
 #include "core/json.h"
+#include "core/saved_inputs.h"
 
 namespace qinglan::cli {
 
@@ -17,53 +18,6 @@ namespace {
 const FormDef& windowDef(const std::string& window) {
   if (!FindCatalogueEntry(window)) throw UsageError("unknown window: " + window + " (see 'qinglan-cli list')");
   return FindForm(window);
-}
-
-const ControlDef& controlOf(const FormDef& def, const std::string& name) {
-  const int i = def.indexOf(name);
-  if (i < 0) throw UsageError(def.name + " has no control " + name);
-  return def.controls[static_cast<size_t>(i)];
-}
-
-void apply(Form& f, const std::string& action, bool& clickedButton) {
-  const FormDef& def = f.def();
-  auto split = [&](const std::string& s) {
-    const size_t eq = s.find('=');
-    if (eq == std::string::npos || eq == 0) throw UsageError("bad action (NAME=TEXT expected): " + action);
-    return std::make_pair(s.substr(0, eq), s.substr(eq + 1));
-  };
-  if (action.rfind("click:", 0) == 0) {
-    const std::string name = action.substr(6);
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind != ControlKind::Button && c.kind != ControlKind::Option && c.kind != ControlKind::Check)
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ", not a button, option or check box");
-    if (c.kind == ControlKind::Button) clickedButton = true;
-    f.click(name);
-  } else if (action.rfind("leave:", 0) == 0) {
-    const std::string name = action.substr(6);
-    controlOf(def, name);
-    f.leave(name);
-  } else if (action.rfind("type:", 0) == 0) {
-    const auto [name, text] = split(action.substr(5));
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind != ControlKind::Entry && c.kind != ControlKind::Combo && c.kind != ControlKind::Sheet)
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ", not a field");
-    f.type(name, text);
-  } else {
-    const auto [name, text] = split(action);
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind == ControlKind::Combo) {
-      bool isItem = false;
-      for (const auto& it : c.items) isItem = isItem || it == text;
-      if (c.fixedList && !isItem) throw UsageError(name + " has no item '" + text + "'");
-      if (isItem) f.choose(name, text);
-      else f.setText(name, text);
-    } else if (c.kind == ControlKind::Entry || c.kind == ControlKind::Sheet) {
-      f.setText(name, text);
-    } else {
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ": its text cannot be set");
-    }
-  }
 }
 
 struct Ran {
@@ -77,9 +31,11 @@ Ran runWindow(const std::string& window, const std::vector<std::string>& actions
   r.def = &windowDef(window);
   r.sink = std::make_unique<RecordingSink>();
   r.form = std::make_unique<Form>(*r.def, r.sink.get());
-  bool clicked = false;
-  for (const auto& a : actions) apply(*r.form, a, clicked);
-  if (!clicked && !r.def->computeButton.empty()) r.form->click(r.def->computeButton);
+  try {
+    RunInputs(*r.form, actions);
+  } catch (const InputsError& e) {
+    throw UsageError(e.what());
+  }
   return r;
 }
 
@@ -280,35 +236,8 @@ std::string RunText(const std::string& window, const std::vector<std::string>& a
 std::string BatchLine(const std::string& line) {
   std::string error;
   try {
-    Json v;
-    try {
-      // A key written twice in the line's object counts with its first value.
-      std::vector<std::string> keys;
-      v = Json::parse(line, [&keys](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event != Json::parse_event_t::key || depth != 1) return true;
-        const std::string& key = parsed.get_ref<const std::string&>();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
-        keys.push_back(key);
-        return true;
-      });
-    } catch (const Json::parse_error& e) {
-      // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the tag
-      const std::string what = e.what();
-      const size_t tag = what.find("] ");
-      throw UsageError("JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
-    }
-    if (!v.is_object()) throw UsageError("a batch line must be a JSON object");
-    const auto w = v.find("window");
-    if (w == v.end() || !w->is_string()) throw UsageError("\"window\" (a string) is missing");
-    std::vector<std::string> actions;
-    if (const auto a = v.find("actions"); a != v.end()) {
-      if (!a->is_array()) throw UsageError("\"actions\" must be an array of strings");
-      for (const auto& item : *a) {
-        if (!item.is_string()) throw UsageError("\"actions\" must be an array of strings");
-        actions.push_back(item.get<std::string>());
-      }
-    }
-    return RunJson(w->get<std::string>(), actions);
+    const SavedInputs in = ParseInputs(line);
+    return RunJson(in.window, in.actions);
   } catch (const std::exception& e) {
     error = e.what();
   }
