@@ -18,8 +18,13 @@ BendingDesign DesignBending(double M, double h0, double alpha1, double fc, doubl
 
 CompressionZone SolveCompressionZone(double M, double h0, double alpha1, double fc, double b, bool zeroRootCounts) {
   CompressionZone z;
-  // A zero width or strength leaves D undefined (NaN, no division by zero): not solvable.
+  // A zero width or strength leaves D and x undefined (NaN, without dividing by zero):
+  // the caller refuses the non-finite results.
   z.D = Quotient(2 * M, alpha1 * fc * b);
+  if (std::isnan(z.D)) {
+    z.x = z.D;
+    return z;
+  }
   const double rest = h0 * h0 - z.D;
   z.solvable = zeroRootCounts ? rest >= 0 : rest > 0;
   if (z.solvable) z.x = h0 - std::sqrt(rest);
