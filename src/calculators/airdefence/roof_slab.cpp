@@ -412,8 +412,11 @@ void setMode(Form& f, const std::string& item) {
 
 Node resultRow(int i) {
   const std::string n = std::to_string(i + 1);
-  return row({label("LabelAs" + n, "Asx="), entry(kRowFields[i][0], "").result().width(7),
-              label("LabelRho" + n, "mm²，ρ="), entry(kRowFields[i][1], "").result().width(6),
+  const char* moments[] = {"跨中Mx", "支座Mx`", "跨中My", "支座My`"};
+  return row({label("LabelAs" + n, "Asx="), entry(kRowFields[i][0], "").result().width(7).label(
+                  std::string("Asx= … mm²（") + moments[i] + (i == 0 ? "；已知弯矩时为M）" : "）")),
+              label("LabelRho" + n, "mm²，ρ="), entry(kRowFields[i][1], "").result().width(6).label(
+                  std::string("ρ= … %（") + moments[i] + "）"),
               label("LabelPercent" + n, "%")});
 }
 
@@ -439,7 +442,8 @@ const FormDef& buildForm() {
                         row({label("Label12", "条件：").fg(kRed),
                              combo("Combo1", modes, kFromLoads, false,
                                    [](Form& f) { setMode(f, f.text("Combo1")); })
-                                 .width(14)}),
+                                 .width(14)
+                                 .label("条件：计算方式")}),
                         row({combo("Combo3", supports, supports[0], false,
                                    [](Form& f) { showSupport(f, f.text("Combo3")); })
                                  .width(12)
