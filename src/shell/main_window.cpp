@@ -12,6 +12,7 @@
 #include "shell/artwork.h"
 #include "shell/chart_window.h"
 #include "shell/form_view.h"
+#include "shell/saved_inputs_qt.h"
 
 namespace qinglan::shell {
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new Skyline
   setWindowIcon(ProgramIcon());
   setCentralWidget(area_);
   buildMenu();
+  AttachSavedInputs(*this);  // Ctrl+S, Ctrl+O, dropped files, the windows' context menu
   resize(777, 636);
 }
 
