@@ -51,13 +51,21 @@ class PlaceLayer : public QWidget {
  public:
   explicit PlaceLayer(QWidget* parent) : QWidget(parent) {}
   void add(QWidget* piece, float x, float y) { pieces_.push_back({piece, QPointF(x, y)}); }
-  void setPicture(const PictureBox* picture) { picture_ = picture; }
+  // The rows follow the picture: they are placed again whenever it changes size.
+  void setPicture(PictureBox* picture) {
+    picture_ = picture;
+    if (picture_) picture_->installEventFilter(this);
+  }
   QSize sizeHint() const override { return QSize(0, 0); }
   QSize minimumSizeHint() const override { return QSize(0, 0); }
 
  protected:
   void resizeEvent(QResizeEvent*) override { arrange(); }
   void showEvent(QShowEvent*) override { arrange(); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == picture_ && e->type() == QEvent::Resize) arrange();
+    return false;
+  }
 
  private:
   void arrange() {
@@ -68,7 +76,7 @@ class PlaceLayer : public QWidget {
     }
   }
   std::vector<std::pair<QWidget*, QPointF>> pieces_;
-  const PictureBox* picture_ = nullptr;
+  PictureBox* picture_ = nullptr;
 };
 
 // A stretch declared between two parts pushes them apart; one declared at the end of
@@ -217,7 +225,7 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
       auto* grid = new QGridLayout(host);
       grid->setContentsMargins(0, 0, 0, 0);
       std::vector<int> members;
-      const PictureBox* firstPicture = nullptr;
+      PictureBox* firstPicture = nullptr;
       PlaceLayer* places = nullptr;
       for (const Node& c : n.children) {
         if (c.type == Node::Place) {

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/json.h"
+#include "core/json.h"
 
 namespace qinglan::cli {
 namespace {
@@ -31,8 +31,8 @@ Outcome run(std::vector<std::string> args) {
 }
 
 std::string sheetOfJson(const std::string& window, const std::vector<std::string>& actions, const std::string& sheet) {
-  const json::Value v = json::Parse(RunJson(window, actions));
-  return v.find("controls")->find(sheet)->find("text")->str;
+  const Json v = Json::parse(RunJson(window, actions));
+  return v.at("controls").at(sheet).at("text").get<std::string>();
 }
 
 // A shell command's standard output and exit status.
