@@ -3,8 +3,12 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
+
+#include "shell/sheet_export.h"
 
 namespace qinglan::shell {
 
@@ -171,6 +175,12 @@ void SheetBox::focusInEvent(QFocusEvent* e) {
 void SheetBox::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
   Q_EMIT focusLost(e->reason());
+}
+
+QMimeData* SheetBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(PlainForClipboard(textCursor().selection().toPlainText()));
+  return data;
 }
 
 }  // namespace qinglan::shell

@@ -71,6 +71,8 @@ class SheetBox : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  // Copy, cut and drag carry plain Unicode: the marks in their ordinary forms.
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   FilterClass filter_;

@@ -9,6 +9,7 @@
 #include "shell/artwork.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
+#include "shell/saved_inputs_qt.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
   w.show();
   // For screenshots of a calculator: QINGLAN_OPEN=Form8 opens that window at start.
   if (const char* open = std::getenv("QINGLAN_OPEN")) w.open(open);
+  // qinglan FILE ...: saved inputs, each opened in its window once the main window is up
+  // (a message box of the compute then stands over a painted window).
+  const QStringList files = app.arguments().mid(1);
+  if (!files.isEmpty())
+    QTimer::singleShot(0, &w, [&w, files] { qinglan::shell::OpenInputsFromArguments(w, files); });
   // Measurement switches of scripts/bench, inert unless set: QINGLAN_OPEN_ALL=1 opens
   // every built calculator at start; QINGLAN_QUIT_AFTER_PAINT=1 quits once the window
   // has been painted.

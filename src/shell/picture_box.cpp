@@ -153,12 +153,23 @@ void PictureBox::Paint(QPainter& p, const Drawing& d, const QRectF& target) {
   p.restore();
 }
 
+QRectF PictureBox::drawingTarget() const { return QRectF(contentsRect()).adjusted(2, 2, -2, -2); }
+
+QPointF PictureBox::toWidget(QPointF point) const {
+  const QRectF target = drawingTarget();
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0 || target.isEmpty()) return point;
+  const Drawing& d = *drawing_;
+  const double s = std::min(target.width() / d.width, target.height() / d.height);
+  return QPointF(target.left() + (target.width() - d.width * s) / 2 + point.x() * s,
+                 target.top() + (target.height() - d.height * s) / 2 + point.y() * s);
+}
+
 void PictureBox::paintEvent(QPaintEvent* e) {
   {
     QPainter p(this);
     const QRect inner = contentsRect();
     p.fillRect(inner, background_);
-    if (drawing_) Paint(p, *drawing_, QRectF(inner).adjusted(2, 2, -2, -2));
+    if (drawing_) Paint(p, *drawing_, drawingTarget());
   }
   QFrame::paintEvent(e);  // the sunken border
 }

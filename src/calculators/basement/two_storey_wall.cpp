@@ -86,13 +86,15 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
 
   // Fixed-end moments, load factor 1.35: span CB hinged at C and fixed at B under a
   // trapezoidal load; span BA fixed at both ends.
-  r.Mbc = 1.35 * (7 * r.qC + 8 * r.qB) * r.L1 * r.L1 / 120;
-  r.Mba = 1.35 * r.qB * r.L2 * r.L2 / 12;
-  r.Mab = r.Mba + 1.35 * (r.qA - r.qB) * r.L2 * r.L2 / 20;
+  // Powers of a span or a thickness are formed first, as the formulas write them (L², d³),
+  // so that the 15-digit results match a hand calculation of the same formula.
+  r.Mbc = 1.35 * (7 * r.qC + 8 * r.qB) * (r.L1 * r.L1) / 120;
+  r.Mba = 1.35 * r.qB * (r.L2 * r.L2) / 12;
+  r.Mab = r.Mba + 1.35 * (r.qA - r.qB) * (r.L2 * r.L2) / 20;
 
   // One distribution step at B; half of the BA share is carried over to A.
-  r.i1 = 0.001 * in.d1 * in.d1 * in.d1 / (12 * r.L1);
-  r.i2 = 0.001 * in.d2 * in.d2 * in.d2 / (12 * r.L2);
+  r.i1 = 0.001 * (in.d1 * in.d1 * in.d1) / (12 * r.L1);
+  r.i2 = 0.001 * (in.d2 * in.d2 * in.d2) / (12 * r.L2);
   r.mu1 = r.i1 / (r.i1 + r.i2);
   r.mu2 = ToSingle(r.i2 / (r.i1 + r.i2));
   const double mu2 = static_cast<double>(r.mu2);
@@ -142,7 +144,7 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
     if (in.storey == 2) {
       // The second storey is fixed at both ends: qe L^2 / 12 at its top and bottom.
       r.h0r = h02;
-      r.Mr = in.qe * r.L2 * r.L2 / 12;
+      r.Mr = in.qe * (r.L2 * r.L2) / 12;
       r.Mr1 = r.Mr + r.Mk1;
       r.Mr2 = r.Mr + r.Mk2;
       r.blastSpan = r.L2;
@@ -150,7 +152,7 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
     } else {
       // The first storey is hinged at the roof: qe L^2 / 8 at its fixed end.
       r.h0r = r.h01;
-      r.Mr = in.qe * r.L1 * r.L1 / 8;
+      r.Mr = in.qe * (r.L1 * r.L1) / 8;
       r.Mr1 = 0;
       r.Mr2 = r.Mk1 + r.Mr;
       r.blastSpan = r.L1;
@@ -509,27 +511,27 @@ const FormDef& buildForm() {
                              stretch()}),
                         frame("Frame2", "土质条件",
                               {
-                                  row({"容重γ=", WallDecimal("Text1", "18", 4), "kN/m³；浮容重γ`=",
-                                       WallDecimal("Text2", "11", 4), "kN/m³；土侧压力系数Ko=",
-                                       WallDecimal("Text3", "0.5", 4)}),
+                                  row({"容重γ=", WallDecimal("Text1", "18", 4).label("容重γ= … kN/m³"), "kN/m³；浮容重γ`=",
+                                       WallDecimal("Text2", "11", 4).label("浮容重γ`= … kN/m³"), "kN/m³；土侧压力系数Ko=",
+                                       WallDecimal("Text3", "0.5", 4).label("土侧压力系数Ko=")}),
                               })
                             .fg(magenta),
                         frame("Frame3", "地下室条件：",
                               {
-                                  row({"H1=", WallDecimal("Text4", "0.000"), "m；H2=-", WallDecimal("Text5", "0.500"),
-                                       "m；H3=-", WallDecimal("Text6", "1.000"), "m；H4=-",
-                                       WallDecimal("Text7", "4.000"), "m"}),
-                                  row({"H5=-", WallDecimal("Text8", "7.500"), "m；d1=", WallDecimal("Text9", "350"),
-                                       "mm；d2=", WallDecimal("Text10", "400"), "mm；"}),
-                                  row({"保护层厚度C=", WallDecimal("Text11", "50"), "mm；；地面堆载p=",
-                                       WallDecimal("Text13", "10"), "kN/m²"}),
+                                  row({"H1=", WallDecimal("Text4", "0.000").label("H1= … m"), "m；H2=-", WallDecimal("Text5", "0.500").label("H2=- … m"),
+                                       "m；H3=-", WallDecimal("Text6", "1.000").label("H3=- … m"), "m；H4=-",
+                                       WallDecimal("Text7", "4.000").label("H4=- … m"), "m"}),
+                                  row({"H5=-", WallDecimal("Text8", "7.500").label("H5=- … m"), "m；d1=", WallDecimal("Text9", "350").label("d1= … mm"),
+                                       "mm；d2=", WallDecimal("Text10", "400").label("d2= … mm"), "mm；"}),
+                                  row({"保护层厚度C=", WallDecimal("Text11", "50").label("保护层厚度C= … mm"), "mm；；地面堆载p=",
+                                       WallDecimal("Text13", "10").label("地面堆载p= … kN/m²"), "kN/m²"}),
                               })
                             .fg(magenta),
                         frame("Frame4", "材料及其它参数",
                               {
-                                  row({"混凝土强度等级为C", WallDecimal("Text14", "30", 4), "；钢筋抗拉强度fy=",
-                                       WallDecimal("Text15", "300", 5), "N/mm²"}),
-                                  row({"强度计算时弯矩调幅系数=", WallDecimal("Text25", "0.8", 5)}),
+                                  row({"混凝土强度等级为C", WallDecimal("Text14", "30", 4).label("混凝土强度等级为C"), "；钢筋抗拉强度fy=",
+                                       WallDecimal("Text15", "300", 5).label("钢筋抗拉强度fy= … N/mm²"), "N/mm²"}),
+                                  row({"强度计算时弯矩调幅系数=", WallDecimal("Text25", "0.8", 5).label("强度计算时弯矩调幅系数=")}),
                               })
                             .fg(magenta),
                         frame("Frame5", "强度计算结果",
