@@ -124,7 +124,7 @@ const FormDef& buildForm() {
                                       row({"配筋率", "(%)", entry("Text24", "").width(6).result(), "  间距", "(mm)",
                                            entry("Text25", "").width(5).result()}),
                                   }),
-                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(10).result(), "m³"})}),
+                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}),
                             row({"桩承载力特征值=", entry("Text2", "", FilterClass::Decimal).width(8).result(), "kN"}),
                         }),
                         column({

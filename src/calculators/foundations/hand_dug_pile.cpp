@@ -179,7 +179,7 @@ const FormDef& buildForm() {
                                       row({"配筋率", "(%)", entry("Text24", "").width(6).result(), "  间距", "(mm)",
                                            entry("Text25", "").width(5).result()}),
                                   }),
-                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(10).result(), "m³"})}),
+                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}),
                             frame("Frame7", "桩身条件",
                                   {row({"混凝土强度等级为",
                                         combo("Combo9", {"C25", "C30", "C35", "C40", "C45"}, "C30", false).width(4)})}),

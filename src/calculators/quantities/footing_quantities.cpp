@@ -136,10 +136,10 @@ namespace {
 
 // The stepped footing in section and in plan with the half-widths and step widths.
 std::shared_ptr<const Drawing> footingSketch() {
-  auto d = std::make_shared<Drawing>(260, 300);
+  auto d = std::make_shared<Drawing>(280, 300);
   const Color blue{0, 0, 160}, grey{200, 200, 200};
   // section: four blocks, the top one under the column
-  const float x0 = 130, top = 20;
+  const float x0 = 150, top = 20;
   const float half[4] = {20, 45, 75, 110};  // a0, +a3, +a2, +a1
   const float hgt[4] = {30, 25, 25, 25};    // h4, h3, h2, h1
   float y = top;
@@ -149,8 +149,8 @@ std::shared_ptr<const Drawing> footingSketch() {
   }
   d->dimH(x0, x0 + half[0], 12, "a0", blue).dimH(x0 + half[0], x0 + half[1], 130, "a3", blue);
   d->dimH(x0 + half[1], x0 + half[2], 145, "a2", blue).dimH(x0 + half[2], x0 + half[3], 160, "a1", blue);
-  d->dimV(top, top + 30, 12, "h4", blue).dimV(top + 30, top + 55, 12, "h3", blue);
-  d->dimV(top + 55, top + 80, 12, "h2", blue).dimV(top + 80, top + 105, 12, "h1", blue);
+  d->dimV(top, top + 30, 26, "h4", blue).dimV(top + 30, top + 55, 26, "h3", blue);
+  d->dimV(top + 55, top + 80, 26, "h2", blue).dimV(top + 80, top + 105, 26, "h1", blue);
   // plan: the four outlines
   const float cy = 235;
   for (int i = 3; i >= 0; --i) d->rect(x0 - half[i], cy - half[i] * 0.5f, 2 * half[i], half[i]);
@@ -191,7 +191,7 @@ const FormDef& buildForm() {
                         }),
                   row({stretch(), button("Command1", "计算", runFootingQuantities)}),
               }),
-              picture("OLE1", footingSketch()).size(260, 300),
+              picture("OLE1", footingSketch()).size(280, 300),
               stretch(),
           }),
           sheet("RichTextBox1", Scroll::Both),

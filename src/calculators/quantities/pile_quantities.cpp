@@ -168,7 +168,7 @@ std::shared_ptr<const Drawing> pileSketch() {
   d->rect(84, 50, 6, 200, dark).rect(150, 50, 6, 200, dark);  // lining
   d->fillRect(60, 250, 120, 14, grey).rect(60, 250, 120, 14);                                  // h1
   d->polygon({60, 264, 180, 264, 150, 292, 90, 292}, grey, true).polygon({60, 264, 180, 264, 150, 292, 90, 292});
-  d->dimH(90, 150, 120, "D", blue).dimH(60, 180, 310, "D0", blue).dimH(150, 190, 4, "C", blue);
+  d->dimH(90, 150, 120, "D", blue).dimH(60, 180, 310, "D0", blue).dimH(150, 190, 64, "C", blue);
   d->dimV(10, 50, 30, "H1", blue).dimV(50, 250, 30, "H", blue).dimV(250, 264, 205, "h1", blue);
   d->dimV(264, 292, 205, "h2", blue).dimV(50, 110, 175, "L", blue);
   return d;
