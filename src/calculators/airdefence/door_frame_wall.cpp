@@ -266,7 +266,7 @@ const FormDef& buildForm() {
           row({
               column({
                   stack(diagrams),
-                  frame("Frame2", "荷载查看", {row({button("Command2", "甲类地下室"), button("Command3", "乙类地下室")})})
+                  frame("Frame2", "荷载查看", {row({button("Command2", "甲类地下室", OpenChart("frmTip3")), button("Command3", "乙类地下室", OpenChart("frmTip4"))})})
                       .fg(kBlue),
               }),
               column({

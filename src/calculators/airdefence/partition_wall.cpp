@@ -326,8 +326,8 @@ const FormDef& buildForm() {
                       column({
                           frame("Frame6", "荷载查看",
                                 {
-                                    button("Command2", "甲类地下室"),
-                                    button("Command3", "乙类地下室"),
+                                    button("Command2", "甲类地下室", OpenChart("frmTip5")),
+                                    button("Command3", "乙类地下室", OpenChart("frmTip6")),
                                 })
                               .fg(kBlue),
                           button("Command1", "计      算", runPartitionWall),
