@@ -176,8 +176,8 @@ const FormDef& buildForm() {
                                   {
                                       row({entry("Text22", "20").width(3).label("纵筋根数n"), "Φ",
                                            entry("Text23", "16").width(3).label("纵筋直径d … mm")}),
-                                      row({"配筋率", "(%)", entry("Text24", "").width(6).result(), "  间距", "(mm)",
-                                           entry("Text25", "").width(5).result()}),
+                                      row({"配筋率", "(%)", entry("Text24", "").width(6).result().label("配筋率(%)"), "  间距", "(mm)",
+                                           entry("Text25", "").width(5).result().label("间距(mm)")}),
                                   }),
                             frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}),
                             frame("Frame7", "桩身条件",
