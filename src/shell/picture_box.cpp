@@ -54,9 +54,34 @@ QSize PictureBox::sizeHint() const {
   return QSize(160, 120);
 }
 
+double PictureBox::MinimumScale(const Drawing& d) {
+  int smallest = 0;
+  for (const DrawOp& op : d.ops)
+    if ((op.kind == DrawOp::Text || op.kind == DrawOp::DimH || op.kind == DrawOp::DimV) && !op.text.empty() &&
+        op.fontPx > 0)
+      smallest = smallest == 0 ? op.fontPx : std::min(smallest, op.fontPx);
+  if (smallest == 0) return 0.5;
+  return std::min(1.0, kMinLetterPx / smallest);
+}
+
+// A small window shrinks a picture with its drawing, down to the scale at which the
+// lettering is still readable; below that the calculator scrolls.
 QSize PictureBox::minimumSizeHint() const {
   const QSize full = sizeHint();
-  return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0)
+    return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+  const double s = MinimumScale(*drawing_);
+  const int border = 2 * frameWidth() + 4;
+  return QSize(static_cast<int>(std::ceil(drawing_->width * s)) + border,
+               static_cast<int>(std::ceil(drawing_->height * s)) + border);
+}
+
+QRectF PictureBox::drawingRect() const { return QRectF(contentsRect()).adjusted(2, 2, -2, -2); }
+
+double PictureBox::scale() const {
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0) return 0;
+  const QRectF r = drawingRect();
+  return std::min(r.width() / drawing_->width, r.height() / drawing_->height);
 }
 
 void PictureBox::setBackground(const QColor& c) {
@@ -158,7 +183,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect inner = contentsRect();
     p.fillRect(inner, background_);
-    if (drawing_) Paint(p, *drawing_, QRectF(inner).adjusted(2, 2, -2, -2));
+    if (drawing_) Paint(p, *drawing_, drawingRect());
   }
   QFrame::paintEvent(e);  // the sunken border
 }
