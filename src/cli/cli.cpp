@@ -174,7 +174,8 @@ std::string listText() {
 std::string describeLabel(const ControlDef& c) {
   if (c.kind == ControlKind::Entry || c.kind == ControlKind::Combo || c.kind == ControlKind::Sheet) return c.label;
   if (c.kind == ControlKind::Picture) return "";
-  return c.text;
+  // An option button drawn without a caption (its text stands beside it) is named by its label.
+  return c.text.empty() ? c.label : c.text;
 }
 
 std::string describeJson(const FormDef& def) {

@@ -14,6 +14,15 @@ BendingDesign DesignBending(double M, double h0, double alpha1, double fc, doubl
   return r;
 }
 
+CompressionZone SolveCompressionZone(double M, double h0, double alpha1, double fc, double b, bool zeroRootCounts) {
+  CompressionZone z;
+  z.D = 2 * M / (alpha1 * fc * b);
+  const double rest = h0 * h0 - z.D;
+  z.solvable = zeroRootCounts ? rest >= 0 : rest > 0;
+  if (z.solvable) z.x = h0 - std::sqrt(rest);
+  return z;
+}
+
 double ProvidedSteel(double barDiameter, double spacing) {
   return barDiameter * barDiameter * kBarPi * 1000 / 4 / spacing;
 }

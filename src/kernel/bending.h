@@ -34,6 +34,21 @@ double ProvidedSteel(double barDiameter, double spacing);
 // Ratio of the provided steel to b h0, in per cent: As 0.1 / h0.
 double ProvidedRatio(double AsProvided, double h0);
 
+// Beams and other sections of any width b: formula 7.2.1-1 with the moment M in N.mm,
+//   D = 2 M / (alpha1 fc b),  x = h0 - sqrt(h0^2 - D).
+// The root exists when h0^2 - D is positive, or zero as well with zeroRootCounts (x = h0,
+// the compression zone just reaching the effective depth); otherwise x = 0 and the
+// caller reports the section as too small.
+struct CompressionZone {
+  double D = 0;
+  double x = 0;
+  bool solvable = false;
+};
+CompressionZone SolveCompressionZone(double M, double h0, double alpha1, double fc, double b, bool zeroRootCounts);
+
+// Formula 7.2.1-2 for a rectangular compression zone of width b: As = alpha1 fc b x / fy.
+inline double TensionSteel(double alpha1, double fc, double b, double x, double fy) { return alpha1 * fc * b * x / fy; }
+
 // The compression zone stays within the balanced depth: x <= xi_b h0.
 inline bool WithinBalancedDepth(double x, double xiBh0) { return x <= xiBh0; }
 

@@ -54,4 +54,16 @@ double BalancedDepthRatio(double beta1, double grade, double fy, double Es, XiRu
   return beta1 / (1 + fy / (Es * UltimateStrain(grade, rule)));
 }
 
+double StrengthFactorBetaC(double grade) {
+  if (grade <= 50) return 1.0;
+  if (grade >= 80) return 0.8;
+  return 1.0 - 0.2 * (grade - 50) / 30;
+}
+
+double ShearSectionFactor(double hwOverB) {
+  if (hwOverB <= 4) return 0.25;
+  if (hwOverB >= 6) return 0.2;
+  return 0.25 - 0.025 * (hwOverB - 4);
+}
+
 }  // namespace qinglan

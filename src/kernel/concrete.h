@@ -40,4 +40,11 @@ double UltimateStrain(double grade, XiRule rule);
 // xi_b = beta1 / (1 + fy / (Es * eps_cu))
 double BalancedDepthRatio(double beta1, double grade, double fy, double Es, XiRule rule);
 
+// Clause 7.5.1: the concrete strength factor beta_c, 1.0 up to C50 and 0.8 at C80,
+// linear between.
+double StrengthFactorBetaC(double grade);
+// Clause 7.5.1: the factor of beta_c fc b h0 that limits the shear of a section by its
+// ratio hw/b: 0.25 up to 4, 0.2 from 6, linear between.
+double ShearSectionFactor(double hwOverB);
+
 }  // namespace qinglan

@@ -18,18 +18,18 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
     r.rhoTeRaised = true;
   }
   r.sigmaSk = in.Mk * 1000000 / 0.87 / in.h0 / in.As;
-  if (r.sigmaSk == 0) {
-    // No stress in the steel: the formula tends to minus infinity, raised to 0.
-    r.psi = 0;
+  // Clause 8.1.2: psi below 0.2 is taken as 0.2 and above 1.0 as 1.0. A zero steel
+  // stress sends the formula to minus infinity: the lower bound applies.
+  const double psi = r.sigmaSk == 0 ? -HUGE_VAL : 1.1 - 0.65 * in.ftk / r.rhoTe / r.sigmaSk;
+  r.psi = psi;
+  if (!(psi >= kPsiLow)) {
+    r.psi = kPsiLow;
     r.psiRaised = true;
-  } else {
-    r.psi = 1.1 - 0.65 * in.ftk / r.rhoTe / r.sigmaSk;
-    if (r.psi < 0) {
-      r.psi = 0;
-      r.psiRaised = true;
-    }
+  } else if (psi > kPsiHigh) {
+    r.psi = kPsiHigh;
+    r.psiLowered = true;
   }
-  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / kCrackEs;
+  r.omega = kCrackAlphaCr * r.psi * r.sigmaSk * (1.9 * in.c + 0.08 * in.deq / r.rhoTe) / in.Es;
   if (precision == CrackPrecision::Single) {
     // A width beyond the single range becomes infinite, as the narrowing does in
     // hardware; the caller refuses non-finite results.

@@ -12,6 +12,7 @@ constexpr double kCrackAlphaCr = 2.1;
 constexpr double kCrackEs = 2 * 1e5;
 constexpr double kCrackLimit = 0.2;  // mm
 constexpr double kRhoTeFloor = 0.01;
+constexpr double kPsiLow = 0.2, kPsiHigh = 1.0;  // bounds of psi, clause 8.1.2
 
 // How the width is held: as computed, or narrowed to single precision.
 enum class CrackPrecision { Double, Single };
@@ -27,6 +28,7 @@ struct CrackInput {
   double c = 0;    // cover of the tension steel, mm
   double deq = 0;  // equivalent bar diameter, mm
   double ftk = 0;  // characteristic tensile strength of the concrete, N/mm2
+  double Es = kCrackEs;  // modulus of the steel, N/mm2 (plain HPB235 bars: 2.1 x 10^5)
 };
 
 struct CrackWidthResult {
@@ -35,8 +37,9 @@ struct CrackWidthResult {
   double rhoTe = 0;           // after the floor of 0.01
   bool rhoTeRaised = false;   // As / Ate was below 0.01
   double sigmaSk = 0;         // steel stress, N/mm2
-  double psi = 0;             // strain non-uniformity, not below 0
-  bool psiRaised = false;     // 1.1 - 0.65 ftk / rhoTe / sigmaSk was below 0
+  double psi = 0;             // strain non-uniformity, bounded to 0.2 ... 1.0
+  bool psiRaised = false;     // 1.1 - 0.65 ftk / rhoTe / sigmaSk was below 0.2
+  bool psiLowered = false;    // ... or above 1.0
   double omega = 0;           // maximum crack width, mm (the single value widened when held so;
                               // infinite when it lies beyond the single range)
   // The note "rho_te < 0.01, take 0.01" belongs on the sheet when rho_te is at its floor.
@@ -50,8 +53,8 @@ bool CrackComputable(const CrackInput& in);
 // Steps of 8.1.2:
 //   Ate = 0.5 x 1000 x h; rho_te = As / Ate, raised to 0.01;
 //   sigma_sk = Mk 10^6 / 0.87 / h0 / As;
-//   psi = 1.1 - 0.65 ftk / rho_te / sigma_sk, raised to 0 (a zero stress gives 0, the
-//         limit of the formula);
+//   psi = 1.1 - 0.65 ftk / rho_te / sigma_sk, taken as 0.2 below 0.2 (a zero stress
+//         included) and as 1.0 above 1.0;
 //   omega = 2.1 psi sigma_sk (1.9 c + 0.08 deq / rho_te) / Es.
 // Call only when CrackComputable(in).
 CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision);

@@ -77,6 +77,16 @@ TEST(Cli, DescribeListsControlsInTabOrder) {
   }
 }
 
+TEST(Cli, DescribeNamesAnOptionWithoutCaptionByItsLabel) {
+  // The bar grades of the material data window are option buttons beside the texts I, II, III.
+  const Outcome o = run({"describe", "Form12", "--json"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  std::vector<std::string> labels;
+  for (const auto& c : at(json::Parse(o.out), "controls").arr)
+    if (at(c, "kind").str == "option") labels.push_back(at(c, "label").str);
+  EXPECT_EQ(labels, (std::vector<std::string>{"级别I", "级别II", "级别III"}));
+}
+
 TEST(Cli, RunComputesWithActionsAndPrintsEveryControl) {
   const Outcome o = run({"run", "Form8", "Text11=100", "Text1=", "type:Text1=2a5\b50", "--json"});
   ASSERT_EQ(o.code, 0) << o.err;

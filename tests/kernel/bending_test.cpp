@@ -53,6 +53,28 @@ TEST(Bending, ProvidedSteelTakesPiAsFiveDigits) {
   EXPECT_NE(ProvidedSteel(16, 100), 16 * 16 * 3.14159265358979 * 1000 / 4 / 100);
 }
 
+TEST(Bending, CompressionZoneOfAnyWidth) {
+  // Published worked example: b = 250, h = 600, as = 40 (h0 = 560), C30 (fc = 14.3), fy = 360,
+  // M = 39.55 kN.m: D = 2 x 39.55e6 / (14.3 x 250) = 22125.874, x = 560 - sqrt(313600 - D) = 20.117,
+  // As = 14.3 x 250 x 20.117 / 360 = 199.77, about 199.8 mm2.
+  const CompressionZone z = SolveCompressionZone(39.55e6, 560, 1, 14.3, 250, false);
+  EXPECT_TRUE(z.solvable);
+  EXPECT_NEAR(z.D, 22125.874125874, 1e-6);
+  EXPECT_EQ(FormatFixed(z.x, 3), "20.117");
+  EXPECT_EQ(FormatFixed(TensionSteel(1, 14.3, 250, z.x, 360), 1), "199.8");
+
+  // h0^2 equal to D (h0 = 100, D = 2 x 48e6 / (1 x 9.6 x 1000) = 10000): a root only when
+  // the zero root counts, and then x = h0.
+  const CompressionZone strict = SolveCompressionZone(48e6, 100, 1, 9.6, 1000, false);
+  EXPECT_FALSE(strict.solvable);
+  EXPECT_EQ(strict.x, 0);
+  const CompressionZone closed = SolveCompressionZone(48e6, 100, 1, 9.6, 1000, true);
+  EXPECT_TRUE(closed.solvable);
+  EXPECT_EQ(closed.x, 100);
+  // A negative remainder has no root either way.
+  EXPECT_FALSE(SolveCompressionZone(49e6, 100, 1, 9.6, 1000, true).solvable);
+}
+
 TEST(Bending, BalancedDepthRelation) {
   EXPECT_TRUE(WithinBalancedDepth(9.08, 168));
   EXPECT_TRUE(WithinBalancedDepth(168, 168));

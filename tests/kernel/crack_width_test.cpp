@@ -28,17 +28,20 @@ TEST(CrackWidth, StepsTable) {
   const struct {
     double Mk, As;
     const char *rhoTe4, *rhoTe2, *sigma0, *psi4, *omega4;
-    bool raised, psiRaised, ok;
+    bool raised, psiRaised, psiLowered, ok;
   } cases[] = {
       // rho_te = 2010.6176/175000 = 0.011489; sigma = 40e6/0.87/300/2010.6176 = 76.22;
-      // psi = 1.1 - 0.65 x 2.01 / 0.011489 / 76.22 = -0.392 -> 0, omega = 0
-      {40, kAs16at100, "0.0115", "0.01", "76", "0.0000", "0.0000", false, true, true},
+      // psi = 1.1 - 0.65 x 2.01 / 0.011489 / 76.22 = -0.392, taken as 0.2 (clause 8.1.2);
+      // omega = 2.1 x 0.2 x 76.22 x (95 + 0.08 x 16 / 0.011489) / 2e5 = 0.0330
+      {40, kAs16at100, "0.0115", "0.01", "76", "0.2000", "0.0330", false, true, false, true},
       // sigma = 228.67, psi = 0.6027, omega = 2.1 x 0.6027 x 228.67 x (95 + 0.08 x 16 / 0.011489) / 2e5 = 0.2987
-      {120, kAs16at100, "0.0115", "0.01", "229", "0.6027", "0.2987", false, false, false},
+      {120, kAs16at100, "0.0115", "0.01", "229", "0.6027", "0.2987", false, false, false, false},
       // As = 1000: rho_te = 0.005714 raised to 0.01; sigma = 229.89, psi = 0.5317, omega = 0.2862
-      {60, 1000, "0.0057", "0.01", "230", "0.5317", "0.2862", true, false, false},
-      // no moment: no steel stress, psi 0, no crack
-      {0, kAs16at100, "0.0115", "0.01", "0", "0.0000", "0.0000", false, true, true},
+      {60, 1000, "0.0057", "0.01", "230", "0.5317", "0.2862", true, false, false, false},
+      // sigma = 1905.6, psi = 1.0403 taken as 1.0: omega = 2.1 x 1905.6 x 206.41 / 2e5 = 4.1300
+      {1000, kAs16at100, "0.0115", "0.01", "1,906", "1.0000", "4.1300", false, false, true, false},
+      // no moment: no steel stress, psi at its lower bound 0.2, no crack
+      {0, kAs16at100, "0.0115", "0.01", "0", "0.2000", "0.0000", false, true, false, true},
   };
   for (const auto& c : cases) {
     const CrackInput in = wall(c.Mk, c.As);
@@ -51,8 +54,8 @@ TEST(CrackWidth, StepsTable) {
     EXPECT_EQ(r.rhoTeAtFloor(), c.raised) << c.Mk;
     EXPECT_EQ(FormatFixed(r.sigmaSk, 0), c.sigma0) << c.Mk;
     EXPECT_EQ(FormatFixed(r.psi, 4), c.psi4) << c.Mk;
-    EXPECT_GE(r.psi, 0) << c.Mk;
     EXPECT_EQ(r.psiRaised, c.psiRaised) << c.Mk;
+    EXPECT_EQ(r.psiLowered, c.psiLowered) << c.Mk;
     EXPECT_EQ(FormatFixed(ToSingle(r.omega), 4), c.omega4) << c.Mk;
     EXPECT_EQ(CrackWithinLimit(r.omega, CrackPrecision::Single, CrackVerdict::ByValue), c.ok) << c.Mk;
   }
@@ -127,6 +130,15 @@ TEST(CrackWidth, NothingToComputeWithoutSteelOrDepth) {
   in.h0 = 0;
   EXPECT_FALSE(CrackComputable(in));
   EXPECT_TRUE(CrackComputable(wall(0, kAs16at100)));
+}
+
+TEST(CrackWidth, TakesTheGivenSteelModulus) {
+  // Plain bars (Es = 2.1e5): the width scales with 1/Es; the default stays 2e5.
+  CrackInput in = wall(120, kAs16at100);
+  EXPECT_EQ(in.Es, 200000);
+  const double omega2e5 = CrackWidth(in, CrackPrecision::Double).omega;
+  in.Es = 210000;
+  EXPECT_DOUBLE_EQ(CrackWidth(in, CrackPrecision::Double).omega, omega2e5 * 200000 / 210000);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(BasementShellTest, DefaultComputeFillsTheResultFields) {
   EXPECT_EQ(shownText("Form1", "Text14"), "432.7995");
   EXPECT_EQ(shownText("Form1", "Text17"), "2010.6176");
   EXPECT_EQ(shownText("Form1", "Text18"), "0.67");
-  EXPECT_EQ(shownText("Form1", "Text19"), "0.0000");
+  EXPECT_EQ(shownText("Form1", "Text19"), "0.0235");
   EXPECT_EQ(shownText("Form1", "Text21"), "满足要求");
   const std::string sheet = shownText("Form1", "Text20");
   EXPECT_EQ(sheet.rfind("                地 下 室 侧 壁 计 算 书\r\n", 0), 0u);

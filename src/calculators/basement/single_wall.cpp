@@ -74,7 +74,7 @@ WallResult computeBasementWall(const WallInput& in, const ConcreteDesignValues& 
   const double sum = r.m1 + r.m2 + r.m3 + r.m4;
   r.M = (k * 1.35) * sum;
 
-  r.xiB = BalancedDepthRatio(row.beta1, static_cast<double>(in.grade), in.fy, kEs, XiRule::Formula);
+  r.xiB = BalancedDepthRatio(row.beta1, static_cast<double>(in.grade), in.fy, kEs, XiRule::Capped);
   r.xiBh0 = r.xiB * r.h0;
   r.bending = DesignBending(r.M, r.h0, row.alpha1, row.fc, in.fy);
 
@@ -155,8 +155,10 @@ std::string basementWallSheet(const WallInput& in, const ConcreteDesignValues& r
   s.set(16, "          m4=q4×Lo\uE010/15=" + F2(r.q4) + "×" + G(r.L) + "\uE010/15=" + F2(r.m4) + "kN.m");
   s.set(17, "      3、强度计算:土压力及水压力均按恒载考虑,[《全国民用建筑工程设计技术措施》2.6.2],按支座调幅计算");
   s.set(18, "          m=" + k2 + "×1.35×(m1+m2+m3+m4)=" + F2(r.M) + "kN.m");
-  s.set(19, "         ξb=0.8÷{1+" + G(in.fy) + "÷[20000×(0.0033-<" + S(in.grade) + "-50>×0.00001)]}=" + F4(r.xiB) +
-                "     《砼》规公式7.1.4");
+  // Up to C50 the ultimate strain is 0.0033 (clause 7.1.2), and the line says so.
+  s.set(19, in.grade <= 50 ? "         ξb=0.8÷[1+" + G(in.fy) + "÷(20000×0.0033)]=" + F4(r.xiB) + "     《砼》规公式7.1.4"
+                           : "         ξb=0.8÷{1+" + G(in.fy) + "÷[20000×(0.0033-<" + S(in.grade) + "-50>×0.00001)]}=" +
+                                 F4(r.xiB) + "     《砼》规公式7.1.4");
   s.set(20, "          x=ho-√(ho\uE010-2×m/α1/fc/b)=" + G(r.h0) + "-√(" + G(r.h0) + "-2×" + F2(r.M) + "×1000000/" +
                 G(row.alpha1) + "/" + G(row.fc) + "/1000)   《砼》规公式7.2.1-1");
   s.set(21, "           =" + F2(r.bending.x) + balancedRelation(r.bending.x, r.xiBh0) + F2(r.xiBh0) + "mm");

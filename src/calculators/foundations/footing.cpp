@@ -129,13 +129,22 @@ std::string footingSheet(const FootingInput& in, const FootingResult& r) {
                   "m\uE011");
     s.set(17, "      按《规范》式(5.2.2-2)：pkmax=(Fk+Gk)/A+M/W=" + F2(r.pk) + "+" + G(r.M) + "/" + F2(r.W) + "=" +
                   F2(r.pkmax) + "kPa");
+  } else if (r.resultantOutside) {
+    // e >= b/2: the resultant lies outside the base, part of it would be in tension and
+    // formula (5.2.2-4) has no a > 0 to work with.
+    s.set(16, pad + ">b/6=" + FormatInteger(in.b / 6) + "mm");
+    s.set(17, "      按《规范》式(5.2.2-4)：偏心距e=" + FormatFixed(r.e, 0) + "mm≥b/2=" + G(in.b / 2) +
+                  "mm，合力作用点位于基础底面以外，基底部分脱开，无法计算pkmax");
   } else {
     s.set(16, pad + ">b/6=" + FormatInteger(in.b / 6) + "mm");
     s.set(17, "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×" + F2(r.F) + "/(3×" + G(0.001 * in.L) + "×" +
                   G(0.001 * static_cast<double>(r.a)) + ")=" + F2(r.pkmax) + " kPa");
   }
-  s.set(18, r.edgeOk ? pad + "≤1.2×f1=" + G(1.2 * in.f1) + "kPa，满足要求。"
-                     : pad + ">1.2×f1=" + G(1.2 * in.f1) + "kPa，" + kFail);
+  if (r.resultantOutside)
+    s.set(18, pad + "基底偏心验算" + kFail);
+  else
+    s.set(18, r.edgeOk ? pad + "≤1.2×f1=" + G(1.2 * in.f1) + "kPa，满足要求。"
+                       : pad + ">1.2×f1=" + G(1.2 * in.f1) + "kPa，" + kFail);
   s.set(19, "   2、验算软卧层基底承载力：");
   s.set(20, "      查表5.2.7用内插法得θ=" + F2(r.theta) + "°");
   s.set(21, "      pc=h×γ=" + G(0.001 * r.h) + "×" + S(in.gamma) + "=" + G(r.pc) + "kPa");

@@ -14,6 +14,7 @@ namespace qinglan::loads {
 namespace {
 
 constexpr double kPi = 3.1415926;
+constexpr double kAnchorFyMax = 300;  // N/mm2, clause 10.9.1
 const char* kInput = "输入有误";
 
 // A quotient whose divisor underflowed to zero (a bar or a lever arm of a few 1e-300 mm)
@@ -54,7 +55,8 @@ EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   const ConcreteDesignValues* concrete = FindConcrete(in.grade, 20, 80);
   const RebarGrade* steel = FindRebar(in.bar);
   r.fc = concrete ? concrete->fc : 0;
-  r.fy = steel ? steel->fy : 0;
+  // Clause 10.9.1: the design strength of anchor bars is not taken above 300 N/mm2.
+  r.fy = steel ? std::min(steel->fy, kAnchorFyMax) : 0;
   r.alphaR = RowCoefficient(in.rows);
   r.thinPlate = ThinPlate(in);
 
@@ -69,17 +71,18 @@ EmbeddedPartResult computeEmbeddedPart(const EmbeddedPartInput& in) {
   r.AsV = RoundHalfEven(quotient(in.V * 1000, r.alphaR * r.alphaV * r.fy));
   r.As1 = r.AsM + r.AsN + r.AsV;
 
-  // (10.9.1-2): the moment taken as at least 0.4·N·z (N in kN, z in mm: kN.m after /1000).
-  r.M2 = std::max(in.M, 0.4 * in.N * in.z / 1000);
-  r.AsM2 = RoundHalfEven(quotient(r.M2 * 1000000, 0.4 * r.alphaR * r.alphaB * r.fy * in.z));
+  // (10.9.1-2) under moment and tension takes M as given (the floor M >= 0.4·N·z belongs
+  // to the compression-shear formulas 10.9.1-3/-4).
+  r.AsM2 = RoundHalfEven(quotient(in.M * 1000000, 0.4 * r.alphaR * r.alphaB * r.fy * in.z));
   r.As2 = r.AsM2 + r.AsN;
 
   r.As = std::max(r.As1, r.As2);
   r.barArea = kPi * (in.d * in.d) / 4;  // π·d²/4
   r.bars = 1 + quotient(r.As, r.barArea);
-  // Clause 10.9.6: a >= 2d and 20 mm; b, b1, c, c1 >= 3d and 45 mm; b, b1 <= 300 mm.
+  // Clause 10.9.6: a >= 2d and 20 mm; b, c >= 3d and 45 mm; b, b1 <= 300 mm. Under a
+  // shear b1 and c1 need 6d and 70 mm: the one figure for b, b1, c, c1 is then the larger.
   r.a = std::max(2 * in.d, 20.0);
-  r.b = std::max(3 * in.d, 45.0);
+  r.b = in.V != 0 ? std::max(6 * in.d, 70.0) : std::max(3 * in.d, 45.0);
   return r;
 }
 

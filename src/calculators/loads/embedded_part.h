@@ -27,7 +27,6 @@ struct EmbeddedPartResult {
   double alphaB = 0;         // bending deformation coefficient of the plate αb
   double alphaVFormula = 0;  // (4 - 0.08d)·(fc/fy)^0.5
   double alphaV = 0;         // shear coefficient αv, at most 0.7
-  double M2 = 0;             // the moment of (10.9.1-2): M, at least 0.4·N·z
   // Formula (10.9.1-1): terms rounded to whole mm2, half to even; their sum As1.
   double AsM = 0, AsN = 0, AsV = 0, As1 = 0;
   // Formula (10.9.1-2): the moment term rounded likewise; As2 = AsM2 + AsN.

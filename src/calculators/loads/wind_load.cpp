@@ -87,10 +87,17 @@ bool ParseTerrain(const std::string& text, Terrain* out) {
 }
 
 double HeightCoefficient(Terrain t, double z) {
+  const int col = static_cast<int>(t);
+  const size_t last = std::size(kRowHeight) - 1;
+  if (z <= kRowHeight[0]) return kHeightCoefficient[0][col];
+  if (z >= kRowHeight[last]) return kHeightCoefficient[last][col];
   size_t row = 0;
-  for (size_t i = 0; i < std::size(kRowHeight); ++i)
-    if (z >= kRowHeight[i]) row = i;
-  return kHeightCoefficient[row][static_cast<int>(t)];
+  while (z >= kRowHeight[row + 1]) ++row;
+  // Between two rows of Table 7.2.1 the coefficient is interpolated linearly and taken
+  // to the table's two decimals.
+  const double z0 = kRowHeight[row], z1 = kRowHeight[row + 1];
+  const double v0 = kHeightCoefficient[row][col], v1 = kHeightCoefficient[row + 1][col];
+  return RoundAsPrinted(v0 + (z - z0) / (z1 - z0) * (v1 - v0), 2);
 }
 
 double TerrainFactor(Terrain t) {

@@ -45,7 +45,8 @@ struct WindLoadRefusal {
 // "A" .. "D" exactly; false for any other text (empty, lower case, several letters).
 bool ParseTerrain(const std::string& text, Terrain* out);
 
-// Table 7.2.1 by the row of the largest tabulated height not above z (5 m below 5 m).
+// Table 7.2.1: the row 5 m up to 5 m, the row 400 m from 400 m, linear between two rows
+// and rounded to two decimals as printed.
 double HeightCoefficient(Terrain t, double z);
 // The factor by which ωo·T1² is corrected for the terrain before Table 7.4.3.
 double TerrainFactor(Terrain t);

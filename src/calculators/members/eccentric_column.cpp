@@ -49,6 +49,13 @@ constexpr double kFarBars = 35;
 
 constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
 
+// The factor of the section limit as the code prints it: 0.25, 0.2, or between them.
+std::string SectionFactorText(double k) {
+  if (k == 0.25) return "0.25";
+  if (k == 0.2) return "0.2";
+  return FormatFixed(k, 3);
+}
+
 }  // namespace
 
 EccentricColumnRefusal checkEccentricColumn(const EccentricColumnInput& in) {
@@ -99,7 +106,15 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
 
   if (r.large) {
     r.e = r.eta * r.ei + h / 2 - r.as;  // formula 7.3.4-3
-    r.As = Quotient(1000 * N * r.e - fc * b * r.chi * (r.h0 - r.chi / 2), in.fy * (r.h0 - r.as));  // 7.3.4-2
+    // Clause 7.3.4: with x < 2as' the compression steel does not reach its strength; by
+    // formula 7.2.5 with M replaced by N e', moments are taken about the compression steel.
+    r.belowTwoAs = r.chi < 2 * r.as;
+    if (r.belowTwoAs) {
+      r.ePrime = r.eta * r.ei - h / 2 + r.as;
+      r.As = Quotient(1000 * N * r.ePrime, in.fy * (r.h0 - r.as));
+    } else {
+      r.As = Quotient(1000 * N * r.e - fc * b * r.chi * (r.h0 - r.chi / 2), in.fy * (r.h0 - r.as));  // 7.3.4-2
+    }
   } else {
     r.e = r.eta * r.ei + h / 2 - kFarBars;
     const double h0sq = r.h0 * r.h0;  // ho², squared before it multiplies
@@ -118,12 +133,18 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
   const double cap = 0.3 * fc * (b * h);  // 0.3·fc·A with A = b·h
   r.NShear = 1000 * N > cap ? cap / 1000 : N;
   r.Asv = Quotient(in.s * (1000 * V - 1.75 * r.ft * b * r.h0 / (r.lambda + 1) - 0.07 * 1000 * r.NShear), in.fyv * r.h0);
+  // Section limit of clause 7.5.1 with hw = h0 for a rectangular section.
+  r.betaC = StrengthFactorBetaC(in.grade);
+  r.sectionFactor = ShearSectionFactor(Quotient(r.h0, b));
+  r.Vlimit = r.sectionFactor * r.betaC * fc * b * r.h0 / 1000;
+  r.sectionTooSmall = V > r.Vlimit;
   return r;
 }
 
 bool isFinite(const EccentricColumnResult& r) {
   for (double v : {r.h0, r.chi, r.xi, r.xib, r.zeta1Raw, r.zeta2Raw, r.LoOverH, r.e0, r.ei, r.etaRaw, r.i, r.LoOverI,
-                   r.eta, r.e, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear})
+                   r.eta, r.e, r.ePrime, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear,
+                   r.sectionFactor, r.Vlimit})
     if (!std::isfinite(v)) return false;
   return true;
 }
@@ -173,10 +194,17 @@ std::string eccentricColumnSheet(const EccentricColumnInput& in, const Eccentric
   const std::string eLead = "         e =ηei + h / 2 - α =" + F2(r.eta) + "×" + F2(r.ei) + "+" + h;
   if (r.large) {
     s.set(29, eLead + "/2 -" + G(r.as) + " =" + F0(r.e) + "mm");
-    s.set(30, "         根据规范公式7.3.4-2得");
-    s.set(31, "         As = Ne- α\uE040fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs\u0060)]");
-    s.set(32, "            =[" + N + "×10\uE011×" + F0(r.e) + "-1.0×" + fc + "×" + b + "×" + F0(r.chi) + "×(" + h0 + "-" +
-                  F0(r.chi) + "/2)]÷[" + G(in.fy) + "×(" + h0 + "-" + G(r.as) + ")]");
+    if (r.belowTwoAs) {
+      s.set(30, "         χ<2αs\u0060=" + G(2 * r.as) + "mm，根据规范7.3.4条按公式7.2.5计算，以N e\u0060代替M");
+      s.set(31, "         As = N e\u0060÷[fy ( ho - αs\u0060)]，e\u0060=ηei - h / 2 + αs\u0060=" + F2(r.eta) + "×" +
+                    F2(r.ei) + "-" + h + "/2+" + G(r.as) + "=" + F0(r.ePrime) + "mm");
+      s.set(32, "            =" + N + "×10\uE011×" + F0(r.ePrime) + "÷[" + G(in.fy) + "×(" + h0 + "-" + G(r.as) + ")]");
+    } else {
+      s.set(30, "         根据规范公式7.3.4-2得");
+      s.set(31, "         As = Ne- α\uE040fc b χ( ho - χ/2 ) ÷ [fy ( ho - αs\u0060)]");
+      s.set(32, "            =[" + N + "×10\uE011×" + F0(r.e) + "-1.0×" + fc + "×" + b + "×" + F0(r.chi) + "×(" + h0 +
+                    "-" + F0(r.chi) + "/2)]÷[" + G(in.fy) + "×(" + h0 + "-" + G(r.as) + ")]");
+    }
     s.set(33, "            =" + F0(r.As) + "mm\uE010");
   } else {
     const std::string xib = F2(r.xib);
@@ -201,7 +229,10 @@ std::string eccentricColumnSheet(const EccentricColumnInput& in, const Eccentric
   s.set(42, "             = [" + V + "×10\uE011-1.75×" + G(r.ft) + "×" + b + "×" + h0 + "/(" + G(r.lambda) + "+1)-0.07×" +
                 G(r.NShear) + "×10\uE011]×" + G(in.s) + "/(" + G(in.fyv) + "×" + h0 + ")");
   s.set(43, "             =" + F0(r.Asv) + "mm\uE010");
-  if (r.Asv < 0) s.set(44, "         根据规范公式7.5.13,无需考虑斜截面计算");
+  if (r.sectionTooSmall)
+    s.set(44, "         V=" + V + "kN>" + SectionFactorText(r.sectionFactor) + "βc fc b ho=" + F0(r.Vlimit) +
+                  "kN，不满足规范公式7.5.1，截面尺寸不够，应加大截面");
+  else if (r.Asv < 0) s.set(44, "         根据规范公式7.5.13,无需考虑斜截面计算");
   else if (r.Asv > 0) s.set(44, "         所需箍筋面积Asv=" + F0(r.Asv) + "mm\uE010");
   return s.render();
 }
@@ -242,6 +273,11 @@ void runEccentricColumn(Form& f) {
   f.setText("Text8", r.As > 0 ? IntegerPart(r.As) : kByDetailing);
   f.setText("Text9", r.Asv > 0 ? IntegerPart(r.Asv) : kByDetailing);
   f.setText("Text22", eccentricColumnSheet(in, r));
+  if (r.sectionTooSmall) {
+    // No stirrups can make up for a section too small for the shear (clause 7.5.1).
+    f.message("剪力设计值V超过截面限制条件，请加大截面！", "截面不够！");
+    f.setText("Text9", "");
+  }
 }
 
 namespace {

@@ -33,11 +33,16 @@ struct EccentricColumnResult {
   double i = 0, LoOverI = 0;  // radius of gyration and slenderness
   double eta = 0;             // after the slenderness test
   double e = 0;
+  bool belowTwoAs = false;  // large eccentricity with x < 2as' (clause 7.3.4)
+  double ePrime = 0;        // e' = eta ei - h/2 + as', to the compression steel
   double xiSmall = 0;  // ξ recomputed by formula 7.3.4-8 (small eccentricity)
   double As = 0;       // one side, signed
   double lambdaRaw = 0, lambda = 0;
   double NShear = 0;  // the axial force taken in the shear formula (capped at 0.3 fc A)
   double Asv = 0;     // within one spacing, signed
+  // Section limit of clause 7.5.1: factor (0.25 ... 0.2 by h0/b) x beta_c x fc b h0, kN.
+  double betaC = 0, sectionFactor = 0, Vlimit = 0;
+  bool sectionTooSmall = false;  // V above the limit
 };
 
 // Why an input cannot be computed; empty when it can.

@@ -58,9 +58,9 @@ const std::vector<std::string> kDefaultSheet = {
     "          m4=q4×Lo\uE010/15=40.00×2.5\uE010/15=16.67kN.m",
     "      3、强度计算:土压力及水压力均按恒载考虑,[《全国民用建筑工程设计技术措施》2.6.2],按支座调幅计算",
     "          m=0.80×1.35×(m1+m2+m3+m4)=38.36kN.m",
-    "         ξb=0.8÷{1+300÷[20000×(0.0033-<30-50>×0.00001)]}=0.5600     《砼》规公式7.1.4",
+    "         ξb=0.8÷[1+300÷(20000×0.0033)]=0.5500     《砼》规公式7.1.4",
     "          x=ho-√(ho\uE010-2×m/α1/fc/b)=300-√(300-2×38.36×1000000/1/14.3/1000)   《砼》规公式7.2.1-1",
-    "           =9.08mm<ξb×ho=168.00mm",
+    "           =9.08mm<ξb×ho=165.00mm",
     "         As=α1×fc×b×x/fy     《砼》规公式7.2.1-2 ",
     "           =1×14.3×1000×9.08/300=433mm\uE010",
     "      4、裂缝计算：",
@@ -74,9 +74,9 @@ const std::vector<std::string> kDefaultSheet = {
     "         纵向受拉钢筋的等效应力σsk=Mk/(0.87×ho×As)",
     "                                   =28×1000000/(0.87×300×2,011)=54 N/mm\uE010",
     "         钢筋应变不均匀系数      ψ=1.1-0.65×ftk/ρte/σsk",
-    "                                   =1.1-0.65×2.01/0.01/54/=0.0000",
+    "                                   =1.1-0.65×2.01/0.01/54/=0.2000",
     "         最大裂缝宽度         ωmax=αcr×ψ×σsk×(1.9×c+0.08×deq/ρte)/Es",
-    "                                   =2.1×0.0000×54×(1.9×50+0.08×16/0.01)/200000=0.0000mm",
+    "                                   =2.1×0.2000×54×(1.9×50+0.08×16/0.01)/200000=0.0235mm",
 };
 
 // Lines 38-50 added by the air-defence check with the default entries: fcr = 21.45,
@@ -90,7 +90,7 @@ const std::vector<std::string> kAirDefenceSection = {
     "         标准弯距组合：(《人防规》50038-94表4.3.14)",
     "         M=42.97+28.42=71.39kN.m",
     "         受压区高度x=ho-√(ho\uE010-2*M/α1/fcr/b)",
-    "                    =300-√( 300\uE010- 2×71.39×1000000/1.0/21.45/1000)=9.01mm<ξb×ho=168.00mm",
+    "                    =300-√( 300\uE010- 2×71.39×1000000/1.0/21.45/1000)=9.01mm<ξb×ho=165.00mm",
     "         受拉钢筋 Asr=α1×fcr×b×x/fyr",
     "                     =1×21.45×1000×9.01/405=477mm\uE010",
     "                     < 按裂缝配筋面积=2,011mm\uE010",
@@ -106,7 +106,7 @@ void expectSheet(const std::vector<std::string>& lines, const std::vector<std::s
 TEST(SingleWall, DefaultsGiveTheResultsAndTheWholeSheet) {
   WallRun r;
   EXPECT_TRUE(r.sink.messages.empty());
-  EXPECT_EQ(r.results(), (std::vector<std::string>{"432.7995", "2010.6176", "0.67", "0.0000", "满足要求"}));
+  EXPECT_EQ(r.results(), (std::vector<std::string>{"432.7995", "2010.6176", "0.67", "0.0235", "满足要求"}));
   EXPECT_EQ(r.form["Text21"].fg, (Color{20, 0, 0}));
   EXPECT_FALSE(r.form["Picture2"].visible);
   EXPECT_TRUE(r.form["Picture3"].visible);
@@ -118,7 +118,7 @@ TEST(SingleWall, AirDefenceAddsItsSectionToTheSheet) {
   WallRun r({}, {"Option2"});
   EXPECT_TRUE(r.sink.messages.empty());
   // no result field changes with the air-defence check
-  EXPECT_EQ(r.results(), (std::vector<std::string>{"432.7995", "2010.6176", "0.67", "0.0000", "满足要求"}));
+  EXPECT_EQ(r.results(), (std::vector<std::string>{"432.7995", "2010.6176", "0.67", "0.0235", "满足要求"}));
   std::vector<std::string> golden = kDefaultSheet;
   golden.insert(golden.end(), kAirDefenceSection.begin(), kAirDefenceSection.end());
   expectSheet(r.lines(), golden);
@@ -131,8 +131,8 @@ TEST(SingleWall, WaterBelowTheRoof) {
   WallRun r({}, {"Option3"});
   EXPECT_TRUE(r.sink.messages.empty());
   // Lo = 4000; q2 = 18, q3 = 13.75, q4 = 25; M = 86.98; x = 21.01; As = 1001.47; Mk = 64.43;
-  // sigma = 123, psi = 0.1738, omega = 0.0462
-  EXPECT_EQ(r.results(), (std::vector<std::string>{"1,001.4678", "2010.6176", "0.67", "0.0462", "满足要求"}));
+  // sigma = 123, psi = 0.1738 taken as 0.2 (clause 8.1.2), omega = 0.0532
+  EXPECT_EQ(r.results(), (std::vector<std::string>{"1,001.4678", "2010.6176", "0.67", "0.0532", "满足要求"}));
   EXPECT_EQ(r.form["Text21"].fg, (Color{20, 0, 0}));
   EXPECT_TRUE(r.form["Picture1"].visible);
   EXPECT_FALSE(r.form["Picture3"].visible);
@@ -145,24 +145,25 @@ TEST(SingleWall, WaterBelowTheRoof) {
   EXPECT_EQ(l[10], "         水压力             q4=γw×h3=10×2.5=25.00kN/m\uE010");
   EXPECT_EQ(l[12], "          m1=q1×Lo\uE010/8=10.00×4\uE010/8=20.00kN.m");
   EXPECT_EQ(l[17], "          m=0.80×1.35×(m1+m2+m3+m4)=86.98kN.m");
-  EXPECT_EQ(l[20], "           =21.01mm<ξb×ho=168.00mm");
+  EXPECT_EQ(l[20], "           =21.01mm<ξb×ho=165.00mm");
   EXPECT_EQ(l[22], "           =1×14.3×1000×21.01/300=1,001mm\uE010");
   EXPECT_EQ(l[24], "         弯距标准组合Mk=k×(m1+m2+m3+m4)=0.80×(20.00+19.20+14.67+26.67)=64.43kN.m");
   EXPECT_EQ(l[32], "                                   =64×1000000/(0.87×300×2,011)=123 N/mm\uE010");
-  EXPECT_EQ(l[34], "                                   =1.1-0.65×2.01/0.01/123/=0.1738");
-  EXPECT_EQ(l[36], "                                   =2.1×0.1738×123×(1.9×50+0.08×16/0.01)/200000=0.0462mm");
+  EXPECT_EQ(l[34], "                                   =1.1-0.65×2.01/0.01/123/=0.2000");
+  EXPECT_EQ(l[36], "                                   =2.1×0.2000×123×(1.9×50+0.08×16/0.01)/200000=0.0532mm");
 }
 
 TEST(SingleWall, RedistributionAboveOneWarnsAndGoesOn) {
   WallRun r(Texts{{"Text22", "1.2"}});
   EXPECT_EQ(r.messages(), (std::vector<std::string>{"弯矩调幅系数输入不对,结果不对/请输入0~1之间的数字"}));
   EXPECT_EQ(r.sink.messages[0].icon, MessageIcon::Error);
-  // M = 1.2 x 1.35 x 35.52 = 57.54, x = 13.73, As = 654.35, Mk = 42.63, sigma = 81
-  EXPECT_EQ(r.results(), (std::vector<std::string>{"654.3460", "2010.6176", "0.67", "0.0000", "满足要求"}));
+  // M = 1.2 x 1.35 x 35.52 = 57.54, x = 13.73, As = 654.35, Mk = 42.63, sigma = 81,
+  // psi = -0.30 taken as 0.2, omega = 2.1 x 0.2 x 81.23 x 206.41 / 2e5 = 0.0352
+  EXPECT_EQ(r.results(), (std::vector<std::string>{"654.3460", "2010.6176", "0.67", "0.0352", "满足要求"}));
   const auto l = r.lines();
   ASSERT_EQ(l.size(), 76u);
   EXPECT_EQ(l[17], "          m=1.20×1.35×(m1+m2+m3+m4)=57.54kN.m");
-  EXPECT_EQ(l[20], "           =13.73mm<ξb×ho=168.00mm");
+  EXPECT_EQ(l[20], "           =13.73mm<ξb×ho=165.00mm");
   EXPECT_EQ(l[24], "         弯距标准组合Mk=k×(m1+m2+m3+m4)=1.20×(7.81+1.88+9.17+16.67)=42.63kN.m");
   EXPECT_EQ(l[32], "                                   =43×1000000/(0.87×300×2,011)=81 N/mm\uE010");
   // k = 1 exactly is no warning
@@ -192,15 +193,15 @@ TEST(SingleWall, ThinWallWarnsAndCoversTheSheet) {
   EXPECT_EQ(r.messages(), (std::vector<std::string>{kThin}));
   EXPECT_TRUE(r.form["Picture2"].visible);
   // x = 0, As = 0; the crack check still runs: h0 = 70, rho_te = 0.0335, sigma = 526,
-  // psi = 1.0259, omega = 0.7549
-  EXPECT_EQ(r.results(), (std::vector<std::string>{"0.0000", "2010.6176", "2.87", "0.7549", "不满足要求"}));
+  // psi = 1.0259 taken as 1.0 (clause 8.1.2), omega = 0.7359
+  EXPECT_EQ(r.results(), (std::vector<std::string>{"0.0000", "2010.6176", "2.87", "0.7359", "不满足要求"}));
   EXPECT_EQ(r.form["Text21"].fg, (Color{211, 0, 0}));
   const auto l = r.lines();
   ASSERT_EQ(l.size(), 76u);
-  EXPECT_EQ(l[20], "           =0.00mm<ξb×ho=39.20mm");
+  EXPECT_EQ(l[20], "           =0.00mm<ξb×ho=38.50mm");
   EXPECT_EQ(l[22], "           =1×14.3×1000×0.00/300=0mm\uE010");
   EXPECT_EQ(l[29], "         ρte=As/Ate=2,011/60000=0.0335");
-  EXPECT_EQ(l[34], "                                   =1.1-0.65×2.01/0.03/526/=1.0259");
+  EXPECT_EQ(l[34], "                                   =1.1-0.65×2.01/0.03/526/=1.0000");
   // a water-level option click takes the panel away, as does a later compute that succeeds
   r.form.click("Option3");
   EXPECT_FALSE(r.form["Picture2"].visible);
@@ -212,14 +213,14 @@ TEST(SingleWall, ThinWallWarnsAndCoversTheSheet) {
 }
 
 TEST(SingleWall, CompressionZoneBeyondTheBalancedDepthPrintsTheTrueRelation) {
-  // d = 170 (h0 = 120), water below the roof: x = 72.72 > 0.56 x 120 = 67.20; with the
+  // d = 170 (h0 = 120), water below the roof: x = 72.72 > 0.55 x 120 = 66.00; with the
   // air-defence check xr = 82.73, also beyond.
   WallRun r({{"Text8", "170"}}, {"Option3", "Option2"});
   EXPECT_TRUE(r.sink.messages.empty());
   const auto l = r.lines();
   ASSERT_EQ(l.size(), 76u);
-  EXPECT_EQ(l[20], "           =72.72mm>ξb×ho=67.20mm");
-  EXPECT_EQ(l[45], "                    =120-√( 120\uE010- 2×174.43×1000000/1.0/21.45/1000)=82.73mm>ξb×ho=67.20mm");
+  EXPECT_EQ(l[20], "           =72.72mm>ξb×ho=66.00mm");
+  EXPECT_EQ(l[45], "                    =120-√( 120\uE010- 2×174.43×1000000/1.0/21.45/1000)=82.73mm>ξb×ho=66.00mm");
   EXPECT_EQ(l[47], "                     =1×21.45×1000×82.73/405=4,382mm\uE010");
 }
 
@@ -245,8 +246,18 @@ TEST(SingleWall, HrbFourHundredTakesTheBlastFactorOnePointTwo) {
   ASSERT_EQ(l.size(), 76u);
   // 1.2 in single precision widened: 1.2000000476837158 x 360 = 432.0000171661377
   EXPECT_EQ(l[39], "         材料调整：混凝土fcr=1.5×14.3=21.45N/mm\uE010，钢筋抗拉强度为1.2×360=432N/mm\uE010");
-  // xi_b = 0.8 / (1 + 360 / (200000 x 0.0035)) = 0.5283
-  EXPECT_EQ(l[18], "         ξb=0.8÷{1+360÷[20000×(0.0033-<30-50>×0.00001)]}=0.5283     《砼》规公式7.1.4");
+  // eps_cu = 0.0033 up to C50 (clause 7.1.2): xi_b = 0.8 / (1 + 360 / (200000 x 0.0033)) = 0.5176
+  EXPECT_EQ(l[18], "         ξb=0.8÷[1+360÷(20000×0.0033)]=0.5176     《砼》规公式7.1.4");
+}
+
+TEST(SingleWall, AboveCFiftyTheUltimateStrainFallsWithTheGrade) {
+  // C55: eps_cu = 0.0033 - 5 x 0.00001 = 0.00325, beta1 = 0.79:
+  // xi_b = 0.79 / (1 + 300 / (200000 x 0.00325)) = 0.5405
+  WallRun r(Texts{{"Text11", "55"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  const auto l = r.lines();
+  ASSERT_EQ(l.size(), 76u);
+  EXPECT_EQ(l[18], "         ξb=0.8÷{1+300÷[20000×(0.0033-<55-50>×0.00001)]}=0.5405     《砼》规公式7.1.4");
 }
 
 TEST(SingleWall, InputsThatCannotBeComputedAreRefusedBeforeTheSheet) {

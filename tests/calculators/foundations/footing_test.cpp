@@ -116,10 +116,18 @@ TEST(Footing, ResultantOutsideTheBaseFailsTheEdgeCheck) {
   EXPECT_EQ(r.messageTexts(), (std::vector<std::string>{"偏心距太大/基础尺寸不够", "请加大基础尺寸/基础尺寸不够"}));
   EXPECT_TRUE(r.form["Picture2"].visible);
   const auto lines = r.lines();
-  // pkmax keeps pk + M/W = 151 + 1102/2.0833.. = 679.96, a prints as 0.
-  EXPECT_EQ(lines[16], "      按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×755.00/(3×2×0)=679.96 kPa");
-  EXPECT_EQ(lines[17], pad + ">1.2×f1=324kPa，不满足要求，请加大基础尺寸。");
+  // The sheet says the resultant lies outside the base instead of a pkmax by (5.2.2-4)
+  // with a = 0 over a relation that contradicts the verdict.
+  EXPECT_EQ(lines[16], "      按《规范》式(5.2.2-4)：偏心距e=1,460mm≥b/2=1250mm，合力作用点位于基础底面以外，基底部分脱开，无法计算pkmax");
+  EXPECT_EQ(lines[17], pad + "基底偏心验算不满足要求，请加大基础尺寸。");
+  // the result field keeps pk + M/W = 151 + 1102/2.0833.. = 679.96
   EXPECT_EQ(r.form.text("Text14"), "679.96");
+  // Mk = 280, Fk = 250, Gk = 50: M = 382, e = 1273.3 >= 1250 (the old lines printed
+  // "...=243.36 kPa" over ">1.2×f1=324kPa，不满足要求").
+  FootingRun light({{"Text1", "280"}, {"Text2", "250"}, {"Text16", "50"}});
+  const auto l2 = light.lines();
+  EXPECT_EQ(l2[16], "      按《规范》式(5.2.2-4)：偏心距e=1,273mm≥b/2=1250mm，合力作用点位于基础底面以外，基底部分脱开，无法计算pkmax");
+  EXPECT_EQ(l2[17], pad + "基底偏心验算不满足要求，请加大基础尺寸。");
   // a later compute with the resultant inside hides the panel again
   r.form.setText("Text1", "250");
   r.form.click("Command1");

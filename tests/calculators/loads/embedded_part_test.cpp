@@ -80,26 +80,33 @@ TEST(EmbeddedPart, DefaultsFillBothFormulaLinesAndTheDetailing) {
   // αb = 0.6 + 0.25·10/16 = 0.75625, αv = 2.72·(14.3/300)^0.5 = 0.59385;
   // AsM = 50e6/(1.3·0.75625·300·100) = 1695.27, AsN = 30000/(0.8·0.75625·300) = 165.29,
   // AsV = 20000/(0.59385·300) = 112.26; AsM' = 50e6/(0.4·0.75625·300·100) = 5509.64;
-  // bars = 1 + 5675/201.06 = 29.2; a = 2·16 = 32; b = 3·16 = 48.
+  // bars = 1 + 5675/201.06 = 29.2; a = 2·16 = 32; under the shear b = max(6·16, 70) = 96.
   PartRun r;
   EXPECT_TRUE(r.sink.messages.empty());
-  EXPECT_EQ(r.results(), (Row{"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "48", "300"}));
+  EXPECT_EQ(r.results(), (Row{"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "96", "300"}));
 }
 
 TEST(EmbeddedPart, BranchesOfGradeRowsAndBarSize) {
   const struct { Texts texts; Row results; } cases[] = {
       // αr = 0.85 divides AsM, AsV and AsM' but not AsN.
-      {{{"Combo2", "4层"}}, {"1994", "165", "132", "2291", "6482", "165", "6647", "34", "32", "48", "300"}},
-      {{{"Combo2", "3层"}}, {"1884", "165", "125", "2174", "6122", "165", "6287", "32", "32", "48", "300"}},
-      // C50, HRB400: fc = 23.1, fy = 360, αv = 2.72·(23.1/360)^0.5 = 0.68901 (below the cap).
+      {{{"Combo2", "4层"}}, {"1994", "165", "132", "2291", "6482", "165", "6647", "34", "32", "96", "300"}},
+      {{{"Combo2", "3层"}}, {"1884", "165", "125", "2174", "6122", "165", "6287", "32", "32", "96", "300"}},
+      // C50, HRB400: anchor bars take fy = 300, not 360 (clause 10.9.1); αv = 2.72·(23.1/300)^0.5
+      // = 0.75476 -> 0.7, AsV = 20000/(0.7·300) = 95.24. (With 360: 1413, 138, 81, ... 4729, 25.)
       {{{"Text11", "50"}, {"Combo1", "HRB400"}},
-       {"1413", "138", "81", "1632", "4591", "138", "4729", "25", "32", "48", "300"}},
-      // d = 20, t = 12: αb = 0.75, αv = 0.52398; a = 40, b = 60; bars 1 + 5723/314.16 = 19.2.
-      {{{"Text5", "20"}, {"Text6", "12"}}, {"1709", "167", "127", "2003", "5556", "167", "5723", "19", "40", "60", "300"}},
-      // N = V = 0: a plate under moment alone is computed, not refused.
+       {"1695", "165", "95", "1955", "5510", "165", "5675", "29", "32", "96", "300"}},
+      // d = 20, t = 12: αb = 0.75, αv = 0.52398; a = 40, b = 120; bars 1 + 5723/314.16 = 19.2.
+      {{{"Text5", "20"}, {"Text6", "12"}}, {"1709", "167", "127", "2003", "5556", "167", "5723", "19", "40", "120", "300"}},
+      // d = 20, V = 50: b1 and c1 of a plate under shear need 6d = 120 (clause 10.9.6), not 60.
+      {{{"Text5", "20"}, {"Text6", "12"}, {"Text3", "50"}},
+       {"1709", "167", "318", "2194", "5556", "167", "5723", "19", "40", "120", "300"}},
+      // N = V = 0: a plate under moment alone is computed, not refused; without shear
+      // b = max(3·16, 45) = 48.
       {{{"Text2", "0"}, {"Text3", "0"}}, {"1695", "0", "0", "1695", "5510", "0", "5510", "28", "32", "48", "300"}},
       // grade typed with decimals or blanks still reads as 30
-      {{{"Text11", " 30.0"}}, {"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "48", "300"}},
+      {{{"Text11", " 30.0"}}, {"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "96", "300"}},
+      // HRB400 at C30 computes as HRB335: fy is capped at 300.
+      {{{"Combo1", "HRB400"}}, {"1695", "165", "112", "1972", "5510", "165", "5675", "29", "32", "96", "300"}},
   };
   for (const auto& c : cases) {
     PartRun r(c.texts);
@@ -108,11 +115,14 @@ TEST(EmbeddedPart, BranchesOfGradeRowsAndBarSize) {
 }
 
 TEST(EmbeddedPart, SmallBarsTakeTheFixedMinimaAndTheShearCoefficientCap) {
-  // d = 8: a = max(16, 20) = 20, b = max(24, 45) = 45.  αv = 3.36·0.21833 = 0.73358 > 0.7
+  // d = 8: a = max(16, 20) = 20, b = max(48, 70) = 70 (shear).  αv = 3.36·0.21833 = 0.73358 > 0.7
   // -> 0.7: AsV = 20000/(0.7·300) = 95.24 (91 without the cap).  αb = 0.9125.
   PartRun r({{"Text5", "8"}, {"Text6", "10"}});
   EXPECT_TRUE(r.sink.messages.empty());
-  EXPECT_EQ(r.results(), (Row{"1405", "137", "95", "1637", "4566", "137", "4703", "95", "20", "45", "300"}));
+  EXPECT_EQ(r.results(), (Row{"1405", "137", "95", "1637", "4566", "137", "4703", "95", "20", "70", "300"}));
+  // without shear the fixed minimum 45 applies
+  PartRun noShear({{"Text5", "8"}, {"Text6", "10"}, {"Text3", "0"}});
+  EXPECT_EQ(noShear.form.text("Text14"), "45");
   const EmbeddedPartResult res = computeEmbeddedPart(readEmbeddedPart(r.form));
   EXPECT_NEAR(res.alphaVFormula, 0.733579, 1e-6);
   EXPECT_EQ(res.alphaV, 0.7);
@@ -121,16 +131,17 @@ TEST(EmbeddedPart, SmallBarsTakeTheFixedMinimaAndTheShearCoefficientCap) {
 TEST(EmbeddedPart, ShearCoefficientCapWithPlainBars) {
   // HPB235: αv = 2.72·(14.3/210)^0.5 = 0.70979 -> 0.7, AsV = 20000/(0.7·210) = 136.05 (134 uncapped).
   PartRun r(Texts{{"Combo1", "HPB235"}});
-  EXPECT_EQ(r.results(), (Row{"2422", "236", "136", "2794", "7871", "236", "8107", "41", "32", "48", "300"}));
+  EXPECT_EQ(r.results(), (Row{"2422", "236", "136", "2794", "7871", "236", "8107", "41", "32", "96", "300"}));
 }
 
-TEST(EmbeddedPart, MomentOfSecondFormulaIsAtLeastPointFourNz) {
+TEST(EmbeddedPart, SecondFormulaTakesTheMomentAsGiven) {
+  // Under moment and tension (10.9.1-2) has no floor 0.4·N·z (= 1.2 kN.m here): that rule
+  // belongs to the compression-shear formulas. AsM' = M·1e6/(0.4·0.75625·300·100).
   const struct { const char* M; const char* AsM; const char* AsM2; const char* As1; const char* As2; const char* bars; } cases[] = {
-      // 0.4·N·z = 0.4·30·100/1000 = 1.2 kN.m; AsM' = 1.2e6/(0.4·0.75625·300·100) = 132.23
-      {"1", "34", "132", "311", "297", "3"},   // 1 < 1.2: raised (110 without the rule)
-      {"0", "0", "132", "277", "297", "2"},    // raised; (10.9.1-1) keeps M = 0
-      {"1.2", "41", "132", "318", "297", "3"}, // equal: unchanged
-      {"2", "68", "220", "345", "385", "3"},   // above: M itself
+      {"1", "34", "110", "311", "275", "3"},   // 110.19 (132 with the floor)
+      {"0", "0", "0", "277", "165", "2"},      // As = As1 = 277: 1 + 277/201.06 = 2.38
+      {"1.2", "41", "132", "318", "297", "3"},
+      {"2", "68", "220", "345", "385", "3"},
   };
   for (const auto& c : cases) {
     PartRun r({{"Text1", c.M}, {"Text2", "30"}});
@@ -237,17 +248,17 @@ TEST(EmbeddedPart, PlateWarningComesBeforeARefusal) {
 TEST(EmbeddedPart, NegativeAndLargeValuesGoThroughTheFormulas) {
   // Only undefined quotients are refused; pasted negatives and bars above 50 mm are computed.
   const struct { Texts texts; bool warns; Row results; } cases[] = {
-      // M = -5: AsM = -5e6/(1.3×0.75625×300×100) = -169.53; M' = max(-5, 0.4×30×100/1000) = 1.2,
-      // AsM' = 132.23; As = max(-170 + 165 + 112, 132 + 165) = 297; bars 1 + 297/201.06 = 2.48.
-      {{{"Text1", "-5"}}, false, {"-170", "165", "112", "107", "132", "165", "297", "2", "32", "48", "300"}},
+      // M = -5: AsM = -5e6/(1.3×0.75625×300×100) = -169.53, AsM' = -550.96;
+      // As = max(-170 + 165 + 112, -551 + 165) = 107; bars 1 + 107/201.06 = 1.53.
+      {{{"Text1", "-5"}}, false, {"-170", "165", "112", "107", "-551", "165", "-386", "2", "32", "96", "300"}},
       // V = -20: AsV = -112.26.
-      {{{"Text3", "-20"}}, false, {"1695", "165", "-112", "1748", "5510", "165", "5675", "29", "32", "48", "300"}},
+      {{{"Text3", "-20"}}, false, {"1695", "165", "-112", "1748", "5510", "165", "5675", "29", "32", "96", "300"}},
       // t = -1: αb = 0.6 - 0.25/16 = 0.584375; t/d < 0.6 warns. AsM = 2193.87, AsN = 213.90,
       // AsM' = 7130.04.
-      {{{"Text6", "-1"}}, true, {"2194", "214", "112", "2520", "7130", "214", "7344", "38", "32", "48", "300"}},
+      {{{"Text6", "-1"}}, true, {"2194", "214", "112", "2520", "7130", "214", "7344", "38", "32", "96", "300"}},
       // d = 60 (typed): αb = 0.641667, αv = (4 - 4.8)×0.218327 = -0.174662, AsV = -381.69;
-      // AsM = 1998.0, AsN = 194.81, AsM' = 6493.51; one bar 2827.43; a = 120, b = 180.
-      {{{"Text5", "60"}}, true, {"1998", "195", "-382", "1811", "6494", "195", "6689", "3", "120", "180", "300"}},
+      // AsM = 1998.0, AsN = 194.81, AsM' = 6493.51; one bar 2827.43; a = 120, b = 6·60 = 360.
+      {{{"Text5", "60"}}, true, {"1998", "195", "-382", "1811", "6494", "195", "6689", "3", "120", "360", "300"}},
   };
   for (const auto& c : cases) {
     PartRun r(c.texts);
@@ -297,7 +308,7 @@ TEST(EmbeddedPart, LargeBarsAndPlatesNeverShowNanOrInf) {
       EXPECT_EQ(t.find("溢出"), std::string::npos) << texts[0].first << "=" << texts[0].second;
     }
   }
-  // d = 49: αv = 0.08·(14.3/300)^0.5 = 0.017466, AsV = 3817; a = 98, b = 147.
+  // d = 49: αv = 0.08·(14.3/300)^0.5 = 0.017466, AsV = 3817; a = 98, b = 6·49 = 294.
   // V = 5000: AsV = 5e6/(0.59385·300) = 28065.5 fits 16 bits; the sum 1695+165+28065 is shown.
   PartRun shear({{"Text3", "5000"}, {"Text2", "30"}});
   EXPECT_TRUE(shear.sink.messages.empty());
@@ -306,7 +317,7 @@ TEST(EmbeddedPart, LargeBarsAndPlatesNeverShowNanOrInf) {
   PartRun big({{"Text5", "49"}, {"Text6", "10"}});
   EXPECT_EQ(big.form.text("Text9"), "3817");
   EXPECT_EQ(big.form.text("Text13"), "98");
-  EXPECT_EQ(big.form.text("Text14"), "147");
+  EXPECT_EQ(big.form.text("Text14"), "294");
 }
 
 TEST(EmbeddedPart, ComputeIsWellUnderAMillisecond) {

@@ -119,6 +119,22 @@ TEST(WindLoad, DefaultsGiveTheResultFieldsAndTheWholeSheet) {
                  });
 }
 
+TEST(WindLoad, HeightBetweenRowsTakesTheInterpolatedCoefficient) {
+  // z = 9.9 in terrain A: muz = 1.17 + 4.9/5 x 0.21 = 1.3758 -> 1.38 (the row 5 would give 1.17);
+  // psi_z(0.198) = 0.02 + 0.98 x 0.06 = 0.0788, beta_z = 1 + 1.37278 x 0.51 x 0.0788/1.38 = 1.03998,
+  // wk = 1.3 x 1.38 x 1.03998 x 0.75 = 1.3993 (1.19 with 1.17).
+  WindRun r(Texts{{"Text5", "9.9"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  EXPECT_EQ(r.form.text("Text7"), "1.38");
+  EXPECT_EQ(r.form.text("Text10"), "1.04");
+  EXPECT_EQ(r.form.text("Text8"), "1.40");
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[5], "       μz=1.38");
+  EXPECT_EQ(lines[17], "                      =1+1.37×0.51×0.08/1.38");
+  EXPECT_EQ(lines[19], "  ∴ wk =0.75×1.04×1.38×1.3=1.40kN/m");
+}
+
 TEST(WindLoad, ShearWallUsesTheOtherPeriodFormula) {
   // T1 = 0.03 + 0.03·50/20^(1/3) = 0.58260, ωoT1² = 0.25457, x = 0.35131,
   // ξ = 1.28 + 0.15131·0.06/0.2 = 1.32539, βz = 1 + 1.32539·0.51·0.08/1.38 = 1.03919,
@@ -228,14 +244,23 @@ TEST(WindLoad, CoefficientOutsideTable743IsZero) {
   EXPECT_EQ(lines[12], "       ξ=0.00，");
 }
 
-TEST(WindLoad, HeightCoefficientStepsByRow) {
+TEST(WindLoad, HeightCoefficientInterpolatesBetweenRows) {
+  // Linear between the rows of Table 7.2.1, to two decimals; the end rows hold outside.
   const struct { Terrain t; double z, muz; } cases[] = {
-      {Terrain::A, 0, 1.17},   {Terrain::A, 4.9, 1.17},  {Terrain::A, 5, 1.17},    {Terrain::A, 9.9, 1.17},
-      {Terrain::A, 10, 1.38},  {Terrain::A, 14.99, 1.38}, {Terrain::A, 15, 1.52},  {Terrain::A, 19.99, 1.52},
-      {Terrain::B, 20, 1.25},  {Terrain::C, 29.9, 0.84}, {Terrain::D, 30, 0.62},   {Terrain::D, 40, 0.73},
-      {Terrain::C, 99, 1.62},  {Terrain::A, 100, 2.40},  {Terrain::A, 149.9, 2.40}, {Terrain::B, 150, 2.38},
-      {Terrain::B, 260, 2.80}, {Terrain::C, 349, 2.75},  {Terrain::C, 350, 2.94},  {Terrain::D, 399.9, 2.68},
-      {Terrain::D, 400, 2.91}, {Terrain::D, 420, 2.91},  {Terrain::A, -3, 1.17},
+      {Terrain::A, 0, 1.17},   {Terrain::A, 4.9, 1.17},   {Terrain::A, 5, 1.17},
+      {Terrain::A, 9.9, 1.38},    // 1.17 + 4.9/5 x 0.21 = 1.3758 (1.17 by the lower row)
+      {Terrain::A, 7.5, 1.28},    // 1.275 rounds half away from zero
+      {Terrain::A, 10, 1.38},  {Terrain::A, 14.99, 1.52}, {Terrain::A, 15, 1.52},
+      {Terrain::A, 19.99, 1.63},  // 1.52 + 4.99/5 x 0.11 = 1.62978
+      {Terrain::B, 20, 1.25},
+      {Terrain::C, 29.9, 1.00},   // 0.84 + 9.9/10 x 0.16 = 0.9984
+      {Terrain::D, 30, 0.62},  {Terrain::D, 40, 0.73},
+      {Terrain::C, 99, 1.69},     // 1.62 + 0.9 x 0.08 = 1.692
+      {Terrain::A, 100, 2.40}, {Terrain::A, 149.9, 2.64}, {Terrain::B, 150, 2.38},
+      {Terrain::B, 260, 2.83},    // 2.80 + 10/50 x 0.17 = 2.834
+      {Terrain::C, 349, 2.94},    // 2.75 + 49/50 x 0.19 = 2.9362
+      {Terrain::C, 350, 2.94}, {Terrain::D, 399.9, 2.91}, {Terrain::D, 400, 2.91},
+      {Terrain::D, 420, 2.91}, {Terrain::A, -3, 1.17},    {Terrain::A, 1e300, 3.12},
   };
   for (const auto& c : cases) EXPECT_EQ(HeightCoefficient(c.t, c.z), c.muz) << static_cast<int>(c.t) << " " << c.z;
   EXPECT_EQ(TerrainFactor(Terrain::A), 1.38);

@@ -155,6 +155,51 @@ TEST(EccentricColumn, LargeEccentricityUsesAsInBothPlaces) {
   for (const auto& [slot, text] : slots) EXPECT_EQ(lines[slot - 1], text) << "slot " << slot;
 }
 
+TEST(EccentricColumn, LargeEccentricityWithXBelowTwoAsTakesMomentsAboutTheCompressionSteel) {
+  // N = 150, M = 40, b = h = 300, Lo = 3000: χ = 150e3/(14.3×300) = 34.97 < 2as = 80 (clause 7.3.4).
+  // ei = 133.33 + 20 = 286.67 (ea = 20: 300/30 = 10 < 20); η = 1 + 100/(1400×286.67/260) = 1.06478;
+  // e' = 1.06478×286.67 - 150 + 40 = 195.24; As = 150e3×195.24/(300×(260 - 40)) = 443.72
+  // (formula 7.3.4-2 would give 392.55).
+  ColumnRun r({{"Text2", "150"}, {"Text1", "40"}, {"Text4", "300"}, {"Text5", "300"}, {"Text3", "3000"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  EXPECT_EQ(r.form.text("Text8"), "443");
+  const std::vector<std::pair<int, std::string>> slots = {
+      {14, "         ξ<ξb，为大偏心受压"},
+      {29, "         e =ηei + h / 2 - α =1.06×286.67+300/2 -40 =415mm"},
+      {30, "         χ<2αs\u0060=80mm，根据规范7.3.4条按公式7.2.5计算，以N e\u0060代替M"},
+      {31, "         As = N e\u0060÷[fy ( ho - αs\u0060)]，e\u0060=ηei - h / 2 + αs\u0060=1.06×286.67-300/2+40=195mm"},
+      {32, "            =150×10\uE011×195÷[300×(260-40)]"},
+      {33, "            =444mm\uE010"},
+      {34, ""},
+  };
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 44u);
+  for (const auto& [slot, text] : slots) EXPECT_EQ(lines[slot - 1], text) << "slot " << slot;
+  // As <= 0 by this formula (e' < 0 under a small moment) leaves the bars to detailing.
+  ColumnRun small({{"Text2", "150"}, {"Text1", "1"}, {"Text4", "300"}, {"Text5", "300"}, {"Text3", "3000"}});
+  EXPECT_EQ(small.form.text("Text8"), "按构造配置");
+}
+
+TEST(EccentricColumn, ShearAboveTheSectionLimitIsRefusedAfterTheSheet) {
+  // Defaults: h0/b = 560/600 < 4, C30 βc = 1: 0.25×1×14.3×600×560 = 1201.2 kN (clause 7.5.1).
+  ColumnRun r(Texts{{"Text10", "1500"}});
+  EXPECT_EQ(testing::MessageTexts(r.sink), (std::vector<std::string>{"剪力设计值V超过截面限制条件，请加大截面！/截面不够！"}));
+  EXPECT_EQ(r.sink.messages[0].icon, MessageIcon::Error);
+  EXPECT_EQ(r.form.text("Text9"), "");
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[43], "         V=1500kN>0.25βc fc b ho=1,201kN，不满足规范公式7.5.1，截面尺寸不够，应加大截面");
+  // at the limit: no message
+  ColumnRun atLimit(Texts{{"Text10", "1201"}});
+  EXPECT_TRUE(atLimit.sink.messages.empty());
+  EXPECT_NE(atLimit.form.text("Text9"), "");
+  // A deep narrow section at C65: h0/b = 560/112 = 5, factor 0.225, βc = 0.9:
+  // 0.225×0.9×29.7×112×560 = 377.2 kN.
+  ColumnRun deep({{"Text4", "112"}, {"Text6", "65"}, {"Text10", "400"}});
+  ASSERT_EQ(deep.sink.messages.size(), 1u);
+  EXPECT_EQ(deep.lines()[43], "         V=400kN>0.225βc fc b ho=377kN，不满足规范公式7.5.1，截面尺寸不够，应加大截面");
+}
+
 TEST(EccentricColumn, PositiveRequirementsShowTheirIntegerPart) {
   const struct {
     Texts texts;
