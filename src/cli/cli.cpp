@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/json.h"
+#include "cli/sheet_output.h"
 #include "core/catalogue.h"
 
 namespace qinglan::cli {
@@ -142,6 +143,13 @@ std::string toText(const Ran& r) {
   return o.str();
 }
 
+// The text of the window's calculation sheet (its first sheet box).
+const std::string& sheetText(const Ran& r) {
+  for (int i = 0; i < r.form->size(); ++i)
+    if (r.def->controls[static_cast<size_t>(i)].kind == ControlKind::Sheet) return r.form->at(i).text;
+  throw UsageError(r.def->name + " has no calculation sheet");
+}
+
 std::string listJson() {
   std::string o = "[";
   bool first = true;
@@ -233,9 +241,11 @@ std::string describeText(const FormDef& def) {
 const char* kUsage =
     "usage: qinglan-cli list [--json]\n"
     "       qinglan-cli describe WINDOW [--json]\n"
-    "       qinglan-cli run WINDOW [ACTION ...] [--json]\n"
+    "       qinglan-cli run WINDOW [ACTION ...] [--json | --sheet] [--pdf FILE]\n"
     "       qinglan-cli batch [FILE|-]\n"
-    "ACTION: NAME=TEXT | click:NAME | type:NAME=TEXT | leave:NAME\n";
+    "ACTION: NAME=TEXT | click:NAME | type:NAME=TEXT | leave:NAME\n"
+    "--sheet: only the calculation sheet, CR LF line ends as in the window\n"
+    "--pdf FILE: also write the calculation sheet as a PDF\n";
 
 void batch(std::istream& in, std::ostream& out) {
   std::string line;
@@ -285,10 +295,14 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
   try {
     std::vector<std::string> rest;
     bool asJson = false;
-    for (const auto& a : args) {
+    SheetOutput sheetOut;
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string& a = args[i];
       if (a == "--json") asJson = true;
-      else rest.push_back(a);
+      else if (!ParseSheetOption(args, i, sheetOut)) rest.push_back(a);
     }
+    if (sheetOut.any() && (rest.empty() || rest[0] != "run")) throw UsageError("--sheet and --pdf go with run");
+    if (sheetOut.sheetOnly && asJson) throw UsageError("--sheet and --json exclude each other");
     if (rest.empty() || rest[0] == "--help" || rest[0] == "-h" || rest[0] == "help") {
       (rest.empty() ? err : out) << kUsage;
       return rest.empty() ? 2 : 0;
@@ -305,7 +319,12 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       if (rest.size() < 2) throw UsageError("run needs a WINDOW");
       const std::vector<std::string> actions(rest.begin() + 2, rest.end());
       const Ran r = runWindow(rest[1], actions);
-      out << (asJson ? toJson(r) + "\n" : toText(r));
+      if (sheetOut.any()) {
+        const std::string& sheet = sheetText(r);
+        if (!sheetOut.pdfPath.empty()) WriteSheetPdf(sheetOut.pdfPath, r.def->caption, sheet);
+        if (sheetOut.sheetOnly) out << sheet;
+      }
+      if (!sheetOut.sheetOnly) out << (asJson ? toJson(r) + "\n" : toText(r));
     } else if (cmd == "batch") {
       if (asJson || rest.size() > 2) throw UsageError("batch takes one FILE or -");
       if (rest.size() == 1 || rest[1] == "-") {
@@ -323,6 +342,9 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
   } catch (const UsageError& e) {
     err << "qinglan-cli: " << e.what() << "\n" << kUsage;
     return 2;
+  } catch (const OutputError& e) {
+    err << "qinglan-cli: " << e.what() << "\n";
+    return 1;
   } catch (const UnknownControl& e) {
     err << "qinglan-cli: " << e.what() << "\n";
     return 2;

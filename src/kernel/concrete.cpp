@@ -39,11 +39,13 @@ const RebarGrade* FindRebar(const std::string& name) {
   return nullptr;
 }
 
-float BlastSteelFactor(double fy) {
-  if (fy == 300) return 1.35f;
-  if (fy == 360) return 1.2f;
-  return 0.0f;
+double BasementBlastSteelFactor(double fy) {
+  if (fy == 300) return 1.35;
+  if (fy == 360) return 1.2;
+  return 0;
 }
+
+float BlastSteelFactor(double fy) { return static_cast<float>(BasementBlastSteelFactor(fy)); }
 
 double UltimateStrain(double grade, XiRule rule) {
   if (rule == XiRule::Capped && grade <= 50) return 0.0033;

@@ -30,6 +30,8 @@ const RebarGrade* FindRebar(const std::string& name);
 
 // Basement windows give the steel by its typed strength: the blast factor is 1.35 for
 // fy = 300 and 1.2 for fy = 360; 0 for any other strength (no factor known).
+double BasementBlastSteelFactor(double fy);
+// The same factor held in single precision (the single-storey wall holds it so).
 float BlastSteelFactor(double fy);
 
 // Rule 1: the formula for every grade (eps_cu above 0.0033 below C50).

@@ -11,8 +11,12 @@
 #include <QTextBlock>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
+
+#include "shell/sheet_export.h"
 
 namespace qinglan::shell {
 
@@ -307,6 +311,12 @@ void SheetBox::focusInEvent(QFocusEvent* e) {
 void SheetBox::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
   Q_EMIT focusLost(e->reason());
+}
+
+QMimeData* SheetBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(PlainForClipboard(textCursor().selection().toPlainText()));
+  return data;
 }
 
 }  // namespace qinglan::shell

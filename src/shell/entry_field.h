@@ -99,6 +99,8 @@ class SheetBox : public QPlainTextEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Copy, cut and drag carry plain Unicode: the marks in their ordinary forms.
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   FilterClass filter_;

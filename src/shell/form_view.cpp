@@ -20,6 +20,7 @@
 #include "shell/entry_field.h"
 #include "shell/fonts.h"
 #include "shell/picture_box.h"
+#include "shell/sheet_export.h"
 
 namespace qinglan::shell {
 
@@ -211,6 +212,9 @@ FormView::FormView(const FormDef& def, QWidget* parent)
     bound_[i].fontPt = 0;
     bound_[i].bold = false;
   }
+  // Print, PDF and copy-all on the sheet boxes; their message boxes go where the
+  // window's others go.
+  AttachSheetOutput(*this, [this](const Message& m) { present(m); });
   syncFromForm();
 }
 

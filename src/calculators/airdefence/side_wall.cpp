@@ -363,7 +363,7 @@ std::shared_ptr<const Drawing> wallDiagram(bool hinged, WaterLevel water) {
   if (water == WaterLevel::BetweenSlabs) yWater = 125;
   if (water != WaterLevel::BelowBase) {
     g->line(wallR, yWater, 250, yWater, waterBlue, 1.5f).polygon({200, yWater, 206, yWater - 8, 194, yWater - 8}, waterBlue, true);
-    g->text(212, yWater - 16, "设防水位", waterBlue, 11);
+    g->text(212, yWater + 3, "设防水位", waterBlue, 11);
     g->dimV(yWater, base, 262, "Lw", waterBlue);
   } else {
     g->text(150, base - 18, "水位低于底板", waterBlue, 11);
@@ -440,11 +440,11 @@ const FormDef& buildForm() {
           row({
               frame("Frame2", "",
                     {
-                        row({"截面信息：Lo=", field("Text1", "500", FC::Integer), "mm；L=", field("Text2", "5000", FC::Integer),
+                        row({"截面信息：Lo=", field("Text1", "500", FC::Integer).label("Lo= … mm"), "mm；L=", field("Text2", "5000", FC::Integer).label("L= … mm"),
                              "mm；", stretch()}),
-                        row({"          保护层厚C=", field("Text3", "50", FC::Integer), "mm；d=",
-                             field("Text4", "400", FC::Integer), "mm。", stretch()}),
-                        row({"水土信息：土容重γ=", field("Text12", "18", FC::Decimal), "kN/m³；",
+                        row({"          保护层厚C=", field("Text3", "50", FC::Integer).label("保护层厚C= … mm"), "mm；d=",
+                             field("Text4", "400", FC::Integer).label("d= … mm"), "mm。", stretch()}),
+                        row({"水土信息：土容重γ=", field("Text12", "18", FC::Decimal).label("土容重γ= … kN/m³"), "kN/m³；",
                              label("Label7", "浮容重γ₁="), field("Text13", "11", FC::Decimal).label("浮容重γ1= … kN/m³"),
                              label("Label8", "kN/m³  Lw="), field("Text5", "4500", FC::Integer).label("Lw= … mm"),
                              label("Label9", "mm，"), stretch()}),
@@ -456,9 +456,9 @@ const FormDef& buildForm() {
                         row({"材料信息：混凝土强度等级C", field("Text6", "30", FC::Integer, 4).label("混凝土强度等级C"),
                              "；钢筋类别", combo("Combo2", {"HPB235", "HRB335", "HRB400"}, "HRB335", false).label("钢筋类别"),
                              "。", stretch()}),
-                        row({"荷载信息：地面堆载q1=", field("Text7", "10", FC::Integer), "kN/m²；等效人防荷载qr=",
-                             field("Text8", "60", FC::Integer), "kN/m²；", stretch()}),
-                        row({"          静止土压力系数K=", field("Text9", "0.5", FC::Decimal), "。", stretch()}),
+                        row({"荷载信息：地面堆载q1=", field("Text7", "10", FC::Integer).label("地面堆载q1= … kN/m²"), "kN/m²；等效人防荷载qr=",
+                             field("Text8", "60", FC::Integer).label("等效人防荷载qr= … kN/m²"), "kN/m²；", stretch()}),
+                        row({"          静止土压力系数K=", field("Text9", "0.5", FC::Decimal).label("静止土压力系数K="), "。", stretch()}),
                         row({"计算参数：顶板与侧墙关系是", option("Option1", "固定；", true, caseChanged),
                              option("Option2", "铰接。", false, caseChanged), stretch()}),
                         row({"          弯矩调幅系数μ=", field("Text10", "0.8", FC::Decimal), stretch()}),

@@ -1,7 +1,5 @@
 #include "calculators/basement/single_wall.h"
 
-#include <cmath>
-#include <initializer_list>
 #include <memory>
 
 #include "core/catalogue.h"
@@ -15,14 +13,6 @@ namespace {
 
 using namespace qinglan::fmt;  // G, S, F0..F4: the number rules by their sheet names
 
-constexpr double kEs = 200000;  // steel modulus of the xi_b formula, N/mm2
-const char* kThinTitle = "侧墙厚度不够";
-
-// The printed relation between x and the balanced depth.
-std::string balancedRelation(double x, double xiBh0) {
-  return WithinBalancedDepth(x, xiBh0) ? "mm<ξb×ho=" : "mm>ξb×ho=";
-}
-
 }  // namespace
 
 WallRefusal checkBasementWall(const WallInput& in, const ConcreteDesignValues*& row) {
@@ -32,7 +22,7 @@ WallRefusal checkBasementWall(const WallInput& in, const ConcreteDesignValues*& 
   const auto grade = StrictNumber(in.gradeText);
   if (grade) row = FindConcrete(*grade, 20, 80);
   if (!row) return {"请正确输入混凝土强度等级！", "你存心出错吗？！"};
-  if (EffectiveDepth(in.d) <= 0) return {"侧壁厚度d必须大于50mm，请加大墙厚", kThinTitle};
+  if (EffectiveDepth(in.d) <= 0) return {"侧壁厚度d必须大于50mm，请加大墙厚", kThinWallTitle};
   if (in.fy <= 0) return {"请正确输入钢筋强度fy", "钢筋强度输入有误"};
   // Bars so thin or so far apart that their area vanishes leave no steel to check.
   if (in.diameter <= 0 || in.spacing <= 0 || !(ProvidedSteel(in.diameter, in.spacing) > 0)) return {"请正确输入实配钢筋的直径和间距", "实配钢筋输入有误"};
@@ -74,7 +64,7 @@ WallResult computeBasementWall(const WallInput& in, const ConcreteDesignValues& 
   const double sum = r.m1 + r.m2 + r.m3 + r.m4;
   r.M = (k * 1.35) * sum;
 
-  r.xiB = BalancedDepthRatio(row.beta1, static_cast<double>(in.grade), in.fy, kEs, XiRule::Capped);
+  r.xiB = BalancedDepthRatio(row.beta1, static_cast<double>(in.grade), in.fy, kWallEs, XiRule::Capped);
   r.xiBh0 = r.xiB * r.h0;
   r.bending = DesignBending(r.M, r.h0, row.alpha1, row.fc, in.fy);
 
@@ -107,11 +97,11 @@ WallResult computeBasementWall(const WallInput& in, const ConcreteDesignValues& 
 
 WallRefusal checkBasementWallResult(const WallInput& in, const WallResult& r) {
   const CrackWidthResult& c = r.crack;
-  for (double v : {r.h1, r.h2, r.h3, r.Lo, r.L, r.q1, r.q2, r.q3, r.q4, r.m1, r.m2, r.m3, r.m4, r.M, r.xiB, r.xiBh0,
+  if (!AllFinite({r.h1, r.h2, r.h3, r.Lo, r.L, r.q1, r.q2, r.q3, r.q4, r.m1, r.m2, r.m3, r.m4, r.M, r.xiB, r.xiBh0,
                    r.bending.D, r.bending.x, r.bending.As, r.Mk, r.AsProvided, r.rho, c.Ate, c.rhoTeComputed,
                    c.sigmaSk, c.psi, c.omega, r.fcr, r.fyr, r.Mr, r.Mt, r.blast.D, r.blast.x, r.blast.As,
-                   in.gamma, in.gammaBuoyant, in.K, in.d, in.c, in.q, in.fy, in.qe, 500 * in.d})
-    if (!std::isfinite(v)) return {"计算结果超出数值范围，请检查输入数据", "输入数据有误"};
+                   in.gamma, in.gammaBuoyant, in.K, in.d, in.c, in.q, in.fy, in.qe, 500 * in.d}))
+    return OutOfRange();
   return {};
 }
 
@@ -156,12 +146,11 @@ std::string basementWallSheet(const WallInput& in, const ConcreteDesignValues& r
   s.set(17, "      3、强度计算:土压力及水压力均按恒载考虑,[《全国民用建筑工程设计技术措施》2.6.2],按支座调幅计算");
   s.set(18, "          m=" + k2 + "×1.35×(m1+m2+m3+m4)=" + F2(r.M) + "kN.m");
   // Up to C50 the ultimate strain is 0.0033 (clause 7.1.2), and the line says so.
-  s.set(19, in.grade <= 50 ? "         ξb=0.8÷[1+" + G(in.fy) + "÷(20000×0.0033)]=" + F4(r.xiB) + "     《砼》规公式7.1.4"
-                           : "         ξb=0.8÷{1+" + G(in.fy) + "÷[20000×(0.0033-<" + S(in.grade) + "-50>×0.00001)]}=" +
-                                 F4(r.xiB) + "     《砼》规公式7.1.4");
+  s.set(19, "         ξb=0.8÷" + StrainBracket(in.grade, G(in.fy), S(in.grade), "0.00001") + "=" + F4(r.xiB) +
+                "     《砼》规公式7.1.4");
   s.set(20, "          x=ho-√(ho\uE010-2×m/α1/fc/b)=" + G(r.h0) + "-√(" + G(r.h0) + "-2×" + F2(r.M) + "×1000000/" +
                 G(row.alpha1) + "/" + G(row.fc) + "/1000)   《砼》规公式7.2.1-1");
-  s.set(21, "           =" + F2(r.bending.x) + balancedRelation(r.bending.x, r.xiBh0) + F2(r.xiBh0) + "mm");
+  s.set(21, "           =" + F2(r.bending.x) + BalancedRelation(r.bending.x, r.xiBh0) + F2(r.xiBh0) + "mm");
   s.set(22, "         As=α1×fc×b×x/fy     《砼》规公式7.2.1-2 ");
   s.set(23, "           =" + G(row.alpha1) + "×" + G(row.fc) + "×" + "1000×" + F2(r.bending.x) + "/" + G(in.fy) + "=" +
                 F0(r.bending.As) + "mm\uE010");
@@ -198,18 +187,14 @@ std::string basementWallSheet(const WallInput& in, const ConcreteDesignValues& r
     s.set(44, "         M=" + F2(r.Mr) + "+" + F2(r.Mk) + "=" + F2(r.Mt) + "kN.m");
     s.set(45, "         受压区高度x=ho-√(ho\uE010-2*M/α1/fcr/b)");
     s.set(46, "                    =" + G(r.h0) + "-√( " + G(r.h0) + "\uE010- 2×" + F2(r.Mt) + "×1000000/1.0/" + G(r.fcr) +
-                  "/1000)=" + F2(r.blast.x) + balancedRelation(r.blast.x, r.xiBh0) + F2(r.xiBh0) + "mm");
+                  "/1000)=" + F2(r.blast.x) + BalancedRelation(r.blast.x, r.xiBh0) + F2(r.xiBh0) + "mm");
     s.set(47, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
     s.set(48, "                     =1×" + G(r.fcr) + "×1000×" + F2(r.blast.x) + "/" + F0(r.fyr) + "=" + F0(r.blast.As) +
                   "mm\uE010");
     // The larger of the two areas governs the bars.
-    if (r.blast.As <= r.AsProvided) {
-      s.set(49, "                     < 按裂缝配筋面积=" + F0(r.AsProvided) + "mm\uE010");
-      s.set(50, "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。");
-    } else {
-      s.set(49, "                     > 按裂缝配筋面积=" + F0(r.AsProvided) + "mm\uE010");
-      s.set(50, "         人防计算配筋面积大于裂缝计算配筋面积，按人防计算配筋。");
-    }
+    s.set(49, std::string(r.blast.As <= r.AsProvided ? "                     < " : "                     > ") +
+                  "按裂缝配筋面积=" + F0(r.AsProvided) + "mm\uE010");
+    s.set(50, BlastSteelStatement(r.blast.As, r.AsProvided));
   }
   return s.render();
 }
@@ -261,14 +246,14 @@ void runBasementWall(Form& f) {
   }
 
   if (r.bending.tooThin) {
-    f.message("请加大墙厚", kThinTitle);
+    f.message("请加大墙厚", kThinWallTitle);
     f.setVisible("Picture2", true);  // the blank panel covers the sheet
   } else {
     f.setVisible("Picture2", false);
   }
   if (in.airDefence && r.blast.tooThin) {
     // Under the blast moment no compression zone exists: no steel can be designed.
-    f.refuse("人防计算时侧墙厚度不够，请加大墙厚", kThinTitle, "Text20");
+    f.refuse("人防计算时侧墙厚度不够，请加大墙厚", kThinWallTitle, "Text20");
     return;
   }
   f.setText("Text14", F4(r.bending.As));
@@ -344,15 +329,9 @@ void setAirDefence(Form& f, bool on) {
   for (const char* name : {"Label13", "Text13", "Label13Unit"}) f.setEnabled(name, on);
 }
 
-const Color kPurple{128, 0, 128};
-const Color kBlue{0, 0, 255};
-const Color kLightGreen{192, 255, 192};
-const Color kLightOrange{255, 224, 192};
 
 // Input fields are narrower than the default: the rows of the conditions frame are long.
-Node decimal(const std::string& name, const std::string& text) {
-  return entry(name, text, FilterClass::Decimal).width(6);
-}
+Node decimal(const std::string& name, const std::string& text) { return WallDecimal(name, text); }
 Node elevation(const std::string& name, const std::string& text) {
   return entry(name, text, FilterClass::SignedDecimal).width(6);
 }
@@ -391,26 +370,26 @@ const FormDef& buildForm() {
                                            label("Label13Unit", "kN/m²").disabled()}),
                                       row({"实配钢筋为φ", decimal("Text15", "16").label("实配钢筋为φ … (直径) mm"), "@",
                                            decimal("Text16", "100").label("@ … (间距) mm"), "，配筋面积As=",
-                                           entry("Text17", "").disabled().readOnly().result().bg(kLightGreen).width(10),
+                                           entry("Text17", "").disabled().readOnly().result().bg(kWallLightGreen).width(10),
                                            "mm²"}),
                                   })
-                                .fg(kBlue),
+                                .fg(kWallBlue),
                             row({
                                 frame("Frame3", "强度输出",
                                       {
                                           row({"计算配筋面积As=",
-                                               entry("Text14", "", FC::Decimal).result().bg(kLightGreen).width(12),
+                                               entry("Text14", "", FC::Decimal).result().bg(kWallLightGreen).width(12),
                                                "mm²"}),
-                                          row({"配筋率ρ=", entry("Text18", "").result().bg(kLightGreen).width(12), "%"}),
+                                          row({"配筋率ρ=", entry("Text18", "").result().bg(kWallLightGreen).width(12), "%"}),
                                       })
-                                    .fg(kBlue),
+                                    .fg(kWallBlue),
                                 frame("Frame4", "裂缝输出",
                                       {
-                                          row({"裂缝宽度ω=", entry("Text19", "").result().bg(kLightGreen).width(12),
+                                          row({"裂缝宽度ω=", entry("Text19", "").result().bg(kWallLightGreen).width(12),
                                                "mm"}),
-                                          row({entry("Text21", "").result().bg(kLightGreen).width(12).label("裂缝验算")}),
+                                          row({entry("Text21", "").result().bg(kWallLightGreen).width(12).label("裂缝验算")}),
                                       })
-                                    .fg(kBlue),
+                                    .fg(kWallBlue),
                                 stretch(),
                             }),
                             row({button("Command1", "计算", runBasementWall), stretch()}),
@@ -419,8 +398,8 @@ const FormDef& buildForm() {
                         stretch(),
                     }),
                 })
-              .fg(kPurple),
-          stack({sheet("Text20", Scroll::Both).bg(kLightOrange), picture("Picture2").hidden()}),
+              .fg(kWallPurple),
+          stack({sheet("Text20", Scroll::Both).bg(kWallLightOrange), picture("Picture2").hidden()}),
       }));
   return def;
 }

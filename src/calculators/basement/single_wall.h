@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "calculators/basement/wall_common.h"
 #include "core/form.h"
 #include "kernel/bending.h"
 #include "kernel/concrete.h"
@@ -48,11 +49,6 @@ struct WallResult {
   double fcr = 0, fyr = 0, Mr = 0, Mt = 0;
   float steelFactor = 0;
   BendingDesign blast;            // with 0.8 Mt, alpha1 = 1, fcr and fyr
-};
-
-struct WallRefusal {
-  std::string text, title;
-  explicit operator bool() const { return !text.empty(); }
 };
 
 // Input checks in the order the compute meets them; the first failing one stops it.

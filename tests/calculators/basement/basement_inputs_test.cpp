@@ -27,7 +27,7 @@ void expectNothingUndefinedShown(const Form& f, const std::string& trace) {
 
 TEST(BasementInputs, RandomTextsNeverShowUndefinedNumbers) {
   std::mt19937 rng(20091);
-  for (const char* window : {"Form1", "Form14"}) {
+  for (const char* window : {"Form1", "Form2", "Form3", "Form14"}) {
     const FormDef& def = FindForm(window);
     std::vector<std::string> entries, toggles;
     for (const auto& c : def.controls) {
