@@ -64,16 +64,10 @@ double PictureBox::MinimumScale(const Drawing& d) {
   return std::min(1.0, kMinLetterPx / smallest);
 }
 
-// A small window shrinks a picture with its drawing, down to the scale at which the
-// lettering is still readable; below that the calculator scrolls.
+// A small window shrinks a picture with its drawing, down to half its size.
 QSize PictureBox::minimumSizeHint() const {
   const QSize full = sizeHint();
-  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0)
-    return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
-  const double s = MinimumScale(*drawing_);
-  const int border = 2 * frameWidth() + 4;
-  return QSize(static_cast<int>(std::ceil(drawing_->width * s)) + border,
-               static_cast<int>(std::ceil(drawing_->height * s)) + border);
+  return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
 }
 
 QRectF PictureBox::drawingRect() const { return QRectF(contentsRect()).adjusted(2, 2, -2, -2); }

@@ -411,25 +411,5 @@ TEST_F(DesktopShellTest, WindLoadTableCaptionStandsVerticallyAndTheTableIsReadab
   saveShot(main(), "wind-load-table.png");
 }
 
-TEST_F(DesktopShellTest, SmallWindowsScrollRatherThanSqueezeTheDrawings) {
-  main().resize(520, 380);
-  for (const CatalogueEntry& e : Catalogue()) {
-    if (!IsBuilt(e.window)) continue;
-    SCOPED_TRACE(e.window);
-    ASSERT_NE(open(e.window), nullptr);
-    settle();
-    bool pictures = false;
-    for (PictureBox* p : main().view(e.window)->findChildren<PictureBox*>()) {
-      if (!p->drawing() || !p->isVisible()) continue;
-      pictures = true;
-      EXPECT_GE(p->scale() + 1e-9, PictureBox::MinimumScale(*p->drawing())) << p->objectName().toStdString();
-    }
-    auto* scroll = main().findChild<QScrollArea*>(QStringLiteral("scroll_") + QString::fromStdString(e.window));
-    ASSERT_NE(scroll, nullptr);
-    if (pictures) EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
-    if (e.window == std::string("Form6")) saveShot(main(), "small-window.png");
-  }
-}
-
 }  // namespace
 }  // namespace qinglan::shell::testing
