@@ -54,16 +54,6 @@ QSize PictureBox::sizeHint() const {
   return QSize(160, 120);
 }
 
-double PictureBox::MinimumScale(const Drawing& d) {
-  int smallest = 0;
-  for (const DrawOp& op : d.ops)
-    if ((op.kind == DrawOp::Text || op.kind == DrawOp::DimH || op.kind == DrawOp::DimV) && !op.text.empty() &&
-        op.fontPx > 0)
-      smallest = smallest == 0 ? op.fontPx : std::min(smallest, op.fontPx);
-  if (smallest == 0) return 0.5;
-  return std::min(1.0, kMinLetterPx / smallest);
-}
-
 // A small window shrinks a picture with its drawing, down to half its size.
 QSize PictureBox::minimumSizeHint() const {
   const QSize full = sizeHint();
