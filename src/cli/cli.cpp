@@ -1,12 +1,15 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
-#include "cli/json.h"
 #include "cli/sheet_output.h"
 #include "core/catalogue.h"
+#include "core/json.h"
+#include "core/saved_inputs.h"
 
 namespace qinglan::cli {
 
@@ -15,53 +18,6 @@ namespace {
 const FormDef& windowDef(const std::string& window) {
   if (!FindCatalogueEntry(window)) throw UsageError("unknown window: " + window + " (see 'qinglan-cli list')");
   return FindForm(window);
-}
-
-const ControlDef& controlOf(const FormDef& def, const std::string& name) {
-  const int i = def.indexOf(name);
-  if (i < 0) throw UsageError(def.name + " has no control " + name);
-  return def.controls[static_cast<size_t>(i)];
-}
-
-void apply(Form& f, const std::string& action, bool& clickedButton) {
-  const FormDef& def = f.def();
-  auto split = [&](const std::string& s) {
-    const size_t eq = s.find('=');
-    if (eq == std::string::npos || eq == 0) throw UsageError("bad action (NAME=TEXT expected): " + action);
-    return std::make_pair(s.substr(0, eq), s.substr(eq + 1));
-  };
-  if (action.rfind("click:", 0) == 0) {
-    const std::string name = action.substr(6);
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind != ControlKind::Button && c.kind != ControlKind::Option && c.kind != ControlKind::Check)
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ", not a button, option or check box");
-    if (c.kind == ControlKind::Button) clickedButton = true;
-    f.click(name);
-  } else if (action.rfind("leave:", 0) == 0) {
-    const std::string name = action.substr(6);
-    controlOf(def, name);
-    f.leave(name);
-  } else if (action.rfind("type:", 0) == 0) {
-    const auto [name, text] = split(action.substr(5));
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind != ControlKind::Entry && c.kind != ControlKind::Combo && c.kind != ControlKind::Sheet)
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ", not a field");
-    f.type(name, text);
-  } else {
-    const auto [name, text] = split(action);
-    const ControlDef& c = controlOf(def, name);
-    if (c.kind == ControlKind::Combo) {
-      bool isItem = false;
-      for (const auto& it : c.items) isItem = isItem || it == text;
-      if (c.fixedList && !isItem) throw UsageError(name + " has no item '" + text + "'");
-      if (isItem) f.choose(name, text);
-      else f.setText(name, text);
-    } else if (c.kind == ControlKind::Entry || c.kind == ControlKind::Sheet) {
-      f.setText(name, text);
-    } else {
-      throw UsageError(name + " is a " + ControlKindName(c.kind) + ": its text cannot be set");
-    }
-  }
 }
 
 struct Ran {
@@ -75,50 +31,84 @@ Ran runWindow(const std::string& window, const std::vector<std::string>& actions
   r.def = &windowDef(window);
   r.sink = std::make_unique<RecordingSink>();
   r.form = std::make_unique<Form>(*r.def, r.sink.get());
-  bool clicked = false;
-  for (const auto& a : actions) apply(*r.form, a, clicked);
-  if (!clicked && !r.def->computeButton.empty()) r.form->click(r.def->computeButton);
+  try {
+    RunInputs(*r.form, actions);
+  } catch (const InputsError& e) {
+    throw UsageError(e.what());
+  }
   return r;
 }
 
-std::string toJson(const Ran& r) {
-  std::string o;
-  o.reserve(8192);
-  o += "{\"window\":";
-  json::AppendString(o, r.def->name);
-  o += ",\"caption\":";
-  json::AppendString(o, r.def->caption);
-  o += ",\"messages\":[";
-  bool first = true;
-  for (const auto& m : r.sink->messages) {
-    o += first ? "{\"text\":" : ",{\"text\":";
-    first = false;
-    json::AppendString(o, m.text);
-    o += ",\"title\":";
-    json::AppendString(o, m.title);
-    o += m.icon == MessageIcon::Error ? ",\"icon\":\"error\"}" : ",\"icon\":\"none\"}";
-  }
-  o += "],\"controls\":{";
-  for (int i = 0; i < r.form->size(); ++i) {
-    const ControlDef& c = r.def->controls[static_cast<size_t>(i)];
-    const ControlState& s = r.form->at(i);
-    if (i) o += ',';
-    json::AppendString(o, c.name);
-    o += ":{\"kind\":\"";
-    o += ControlKindName(c.kind);
-    o += "\",\"text\":";
-    json::AppendString(o, s.text);
-    o += ",\"checked\":";
-    o += s.checked ? "true" : "false";
-    o += ",\"enabled\":";
-    o += s.enabled ? "true" : "false";
-    o += ",\"visible\":";
-    o += s.visible ? "true" : "false";
-    o += ",\"foreground\":\"" + s.fg.hex() + "\",\"background\":\"" + s.bg.hex() + "\"}";
-  }
-  o += "}}";
-  return o;
+Json resultObjectOf(const FormDef& def) {
+  Json controls = Json::object();
+  for (const ControlDef& c : def.controls)
+    controls[c.name] = Json{{"kind", ControlKindName(c.kind)}, {"text", ""}, {"checked", false}, {"enabled", true},
+                            {"visible", true}, {"foreground", ""}, {"background", ""}};
+  return Json{{"window", def.name}, {"caption", def.caption}, {"messages", Json::array()},
+              {"controls", std::move(controls)}};
 }
+
+bool isResultObjectOf(const Json& j, const FormDef& def) {
+  if (!j.is_object() || j.size() != 4 || j.at("window") != def.name || j.at("caption") != def.caption) return false;
+  const auto& controls = j.at("controls").get_ref<const Json::object_t&>();
+  if (controls.size() != def.controls.size()) return false;
+  auto it = controls.begin();
+  for (const ControlDef& c : def.controls) {
+    if (it->first != c.name || it->second.at("kind") != ControlKindName(c.kind)) return false;
+    ++it;
+  }
+  return true;
+}
+
+// The result object of a window is built once per window and its values overwritten in
+// place for every run: a batch of thousands of lines then allocates nothing per control.
+// The cached object is checked against the window before use, so a window declared anew
+// at the same address gets its own object.
+Json& resultObject(const FormDef& def) {
+  thread_local std::unordered_map<const FormDef*, Json> cache;
+  Json& j = cache[&def];
+  if (!isResultObjectOf(j, def)) j = resultObjectOf(def);
+  return j;
+}
+
+// Color::hex() into a string kept from the previous run ("#rrggbb"), without formatting.
+void writeHex(std::string& out, Color c) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out.resize(7);
+  out[0] = '#';
+  const uint8_t parts[3] = {c.r, c.g, c.b};
+  for (int k = 0; k < 3; ++k) {
+    out[static_cast<size_t>(1 + 2 * k)] = kDigits[parts[k] >> 4];
+    out[static_cast<size_t>(2 + 2 * k)] = kDigits[parts[k] & 15];
+  }
+}
+
+std::string toJson(const Ran& r) { return FormJson(*r.form, r.sink->messages); }
+
+}  // namespace
+
+std::string FormJson(const Form& form, const std::vector<Message>& messages) {
+  const FormDef& def = form.def();
+  Json& o = resultObject(def);
+  Json& shown = o["messages"];
+  shown.clear();
+  for (const auto& m : messages)
+    shown.push_back(Json{{"text", m.text}, {"title", m.title}, {"icon", m.icon == MessageIcon::Error ? "error" : "none"}});
+  auto it = o["controls"].get_ref<Json::object_t&>().begin();
+  for (int i = 0; i < form.size(); ++i, ++it) {
+    const ControlState& s = form.at(i);
+    auto v = it->second.get_ref<Json::object_t&>().begin();  // kind, text, checked, enabled, visible, foreground, background
+    (++v)->second.get_ref<std::string&>() = s.text;
+    (++v)->second.get_ref<bool&>() = s.checked;
+    (++v)->second.get_ref<bool&>() = s.enabled;
+    (++v)->second.get_ref<bool&>() = s.visible;
+    writeHex((++v)->second.get_ref<std::string&>(), s.fg);
+    writeHex((++v)->second.get_ref<std::string&>(), s.bg);
+  }
+  return DumpJson(o);
+}
+
+namespace {
 
 std::string crlfToLf(const std::string& s) {
   std::string o;
@@ -151,21 +141,12 @@ const std::string& sheetText(const Ran& r) {
 }
 
 std::string listJson() {
-  std::string o = "[";
-  bool first = true;
-  for (const auto& e : Catalogue()) {
-    o += first ? "{\"window\":" : ",{\"window\":";
-    first = false;
-    json::AppendString(o, e.window);
-    o += ",\"caption\":";
-    json::AppendString(o, e.caption);
-    o += ",\"menu\":[";
-    json::AppendString(o, e.topCaption);
-    o += ",";
-    json::AppendString(o, e.commandCaption ? e.commandCaption : e.topCaption);
-    o += "]}";
-  }
-  return o + "]";
+  Json rows = Json::array();
+  for (const auto& e : Catalogue())
+    rows.push_back(Json{{"window", e.window},
+                        {"caption", e.caption},
+                        {"menu", {e.topCaption, e.commandCaption ? e.commandCaption : e.topCaption}}});
+  return DumpJson(rows);
 }
 
 std::string listText() {
@@ -186,39 +167,24 @@ std::string describeLabel(const ControlDef& c) {
   return c.text.empty() ? c.label : c.text;
 }
 
-std::string describeJson(const FormDef& def) {
-  std::string o = "{\"window\":";
-  json::AppendString(o, def.name);
-  o += ",\"caption\":";
-  json::AppendString(o, def.caption);
-  o += ",\"controls\":[";
-  for (size_t i = 0; i < def.controls.size(); ++i) {
-    const ControlDef& c = def.controls[i];
-    if (i) o += ',';
-    o += "{\"name\":";
-    json::AppendString(o, c.name);
-    o += ",\"kind\":\"";
-    o += ControlKindName(c.kind);
-    o += "\",\"label\":";
-    json::AppendString(o, describeLabel(c));
-    o += ",\"default\":";
-    json::AppendString(o, c.kind == ControlKind::Option || c.kind == ControlKind::Check
-                              ? (c.checked ? "checked" : "unchecked") : c.text);
-    o += ",\"filter\":";
-    if (c.kind == ControlKind::Entry) json::AppendString(o, FilterClassName(c.filter));
-    else o += "null";
-    if (c.kind == ControlKind::Combo) {
-      o += ",\"items\":[";
-      for (size_t k = 0; k < c.items.size(); ++k) {
-        if (k) o += ',';
-        json::AppendString(o, c.items[k]);
-      }
-      o += "]";
-    }
-    o += "}";
+}  // namespace
+
+std::string DescribeJson(const FormDef& def) {
+  Json controls = Json::array();
+  for (const ControlDef& c : def.controls) {
+    Json o{{"name", c.name},
+           {"kind", ControlKindName(c.kind)},
+           {"label", describeLabel(c)},
+           {"default", c.kind == ControlKind::Option || c.kind == ControlKind::Check
+                           ? (c.checked ? "checked" : "unchecked") : c.text},
+           {"filter", c.kind == ControlKind::Entry ? Json(FilterClassName(c.filter)) : Json()}};
+    if (c.kind == ControlKind::Combo) o["items"] = c.items;
+    controls.push_back(std::move(o));
   }
-  return o + "]}";
+  return DumpJson(Json{{"window", def.name}, {"caption", def.caption}, {"controls", std::move(controls)}});
 }
+
+namespace {
 
 std::string describeText(const FormDef& def) {
   std::ostringstream o;
@@ -270,25 +236,12 @@ std::string RunText(const std::string& window, const std::vector<std::string>& a
 std::string BatchLine(const std::string& line) {
   std::string error;
   try {
-    const json::Value v = json::Parse(line);
-    if (v.type != json::Value::Object) throw UsageError("a batch line must be a JSON object");
-    const json::Value* w = v.find("window");
-    if (!w || w->type != json::Value::String) throw UsageError("\"window\" (a string) is missing");
-    std::vector<std::string> actions;
-    if (const json::Value* a = v.find("actions")) {
-      if (a->type != json::Value::Array) throw UsageError("\"actions\" must be an array of strings");
-      for (const auto& item : a->arr) {
-        if (item.type != json::Value::String) throw UsageError("\"actions\" must be an array of strings");
-        actions.push_back(item.str);
-      }
-    }
-    return RunJson(w->str, actions);
+    const SavedInputs in = ParseInputs(line);
+    return RunJson(in.window, in.actions);
   } catch (const std::exception& e) {
     error = e.what();
   }
-  std::string o = "{\"error\":";
-  json::AppendString(o, error);
-  return o + "}";
+  return DumpJson(Json{{"error", error}});
 }
 
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -314,7 +267,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
     } else if (cmd == "describe") {
       if (rest.size() != 2) throw UsageError("describe takes one WINDOW");
       const FormDef& def = windowDef(rest[1]);
-      out << (asJson ? describeJson(def) + "\n" : describeText(def));
+      out << (asJson ? DescribeJson(def) + "\n" : describeText(def));
     } else if (cmd == "run") {
       if (rest.size() < 2) throw UsageError("run needs a WINDOW");
       const std::vector<std::string> actions(rest.begin() + 2, rest.end());

@@ -22,6 +22,12 @@ class UsageError : public std::runtime_error {
 std::string RunJson(const std::string& window, const std::vector<std::string>& actions);
 std::string RunText(const std::string& window, const std::vector<std::string>& actions);
 
+// The result object of a run: window, caption, the message boxes shown, and every
+// control's kind, text, check, enabled, visible and colours, in declaration order.
+std::string FormJson(const Form& form, const std::vector<Message>& messages);
+// The window's controls: name, kind, label, default, filter (and list items).
+std::string DescribeJson(const FormDef& def);
+
 // One batch line in, one JSON line out (without the line end).
 std::string BatchLine(const std::string& line);
 

@@ -64,6 +64,12 @@ Node row(std::vector<Node> children) { return group(Node::Row, std::move(childre
 Node column(std::vector<Node> children) { return group(Node::Column, std::move(children)); }
 Node stack(std::vector<Node> children) { return group(Node::Stack, std::move(children)); }
 Node stretch() { return group(Node::Stretch, {}); }
+Node place(float x, float y, std::vector<Node> children) {
+  Node n = group(Node::Place, std::move(children));
+  n.x = x;
+  n.y = y;
+  return n;
+}
 
 Node frame(const std::string& name, const std::string& caption, std::vector<Node> children) {
   Node n = controlNode(ControlKind::Frame, name, caption);

@@ -55,11 +55,14 @@ struct ControlDef {
 
 // Layout tree: rows and columns of controls and static text pieces; a Stack puts its
 // children in the same place (pictures over a sheet box); a frame control holds a
-// column of children.
+// column of children. A Place inside a Stack sets its children, as a row, over the
+// stack's first picture at a point of that picture's drawing (fields laid on a sketch
+// at the dimension they denote).
 struct Node {
-  enum Type { Row, Column, Stack, Control, Text, Stretch };
+  enum Type { Row, Column, Stack, Control, Text, Stretch, Place };
   Type type = Text;
   std::string text;                      // Text pieces
+  float x = 0, y = 0;                    // Place: top left, in drawing units
   std::shared_ptr<ControlDef> control;   // while declaring
   int index = -1;                        // the control's index once the form is built
   std::vector<Node> children;
@@ -94,6 +97,9 @@ Node row(std::vector<Node> children);
 Node column(std::vector<Node> children);
 Node stack(std::vector<Node> children);
 Node stretch();
+// Children set as a row with their top left at (x, y) of the drawing of the enclosing
+// stack's first picture.
+Node place(float x, float y, std::vector<Node> children);
 Node frame(const std::string& name, const std::string& caption, std::vector<Node> children);
 Node entry(const std::string& name, const std::string& text, FilterClass filter = FilterClass::Plain);
 Node sheet(const std::string& name, Scroll scroll = Scroll::Both, const std::string& text = "");

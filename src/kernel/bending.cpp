@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace qinglan {
 
 BendingDesign DesignBending(double M, double h0, double alpha1, double fc, double fy) {
@@ -16,11 +18,21 @@ BendingDesign DesignBending(double M, double h0, double alpha1, double fc, doubl
 
 CompressionZone SolveCompressionZone(double M, double h0, double alpha1, double fc, double b, bool zeroRootCounts) {
   CompressionZone z;
-  z.D = 2 * M / (alpha1 * fc * b);
+  // A zero width or strength leaves D and x undefined (NaN, without dividing by zero):
+  // the caller refuses the non-finite results.
+  z.D = Quotient(2 * M, alpha1 * fc * b);
+  if (std::isnan(z.D)) {
+    z.x = z.D;
+    return z;
+  }
   const double rest = h0 * h0 - z.D;
   z.solvable = zeroRootCounts ? rest >= 0 : rest > 0;
   if (z.solvable) z.x = h0 - std::sqrt(rest);
   return z;
+}
+
+double TensionSteel(double alpha1, double fc, double b, double x, double fy) {
+  return Quotient(alpha1 * fc * b * x, fy);
 }
 
 double ProvidedSteel(double barDiameter, double spacing) {

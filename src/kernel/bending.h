@@ -47,7 +47,8 @@ struct CompressionZone {
 CompressionZone SolveCompressionZone(double M, double h0, double alpha1, double fc, double b, bool zeroRootCounts);
 
 // Formula 7.2.1-2 for a rectangular compression zone of width b: As = alpha1 fc b x / fy.
-inline double TensionSteel(double alpha1, double fc, double b, double x, double fy) { return alpha1 * fc * b * x / fy; }
+// fy = 0 gives an undefined area (not a division by zero) for the window to refuse.
+double TensionSteel(double alpha1, double fc, double b, double x, double fy);
 
 // The compression zone stays within the balanced depth: x <= xi_b h0.
 inline bool WithinBalancedDepth(double x, double xiBh0) { return x <= xiBh0; }

@@ -18,6 +18,7 @@ CrackWidthResult CrackWidth(const CrackInput& in, CrackPrecision precision) {
     r.rhoTeRaised = true;
   }
   r.sigmaSk = in.Mk * 1000000 / 0.87 / in.h0 / in.As;
+  if (in.wholeStress) r.sigmaSk = RoundHalfEven(r.sigmaSk);
   // Clause 8.1.2: psi below 0.2 is taken as 0.2 and above 1.0 as 1.0. A zero steel
   // stress sends the formula to minus infinity: the lower bound applies.
   const double psi = r.sigmaSk == 0 ? -HUGE_VAL : 1.1 - 0.65 * in.ftk / r.rhoTe / r.sigmaSk;

@@ -29,6 +29,9 @@ struct CrackInput {
   double deq = 0;  // equivalent bar diameter, mm
   double ftk = 0;  // characteristic tensile strength of the concrete, N/mm2
   double Es = kCrackEs;  // modulus of the steel, N/mm2 (plain HPB235 bars: 2.1 x 10^5)
+  // The steel stress taken on as the whole number a sheet prints (rounded half to
+  // even), as the tank calculator does.
+  bool wholeStress = false;
 };
 
 struct CrackWidthResult {

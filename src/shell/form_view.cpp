@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "shell/entry_field.h"
 #include "shell/fonts.h"
@@ -43,6 +45,40 @@ std::string widgetToSheet(const QString& s) {
   t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return t.toStdString();
 }
+
+// The layer of a stack that holds the rows laid over its first picture: each row
+// stands at its point of the picture's drawing, followed when the picture is resized.
+class PlaceLayer : public QWidget {
+ public:
+  explicit PlaceLayer(QWidget* parent) : QWidget(parent) {}
+  void add(QWidget* piece, float x, float y) { pieces_.push_back({piece, QPointF(x, y)}); }
+  // The rows follow the picture: they are placed again whenever it changes size.
+  void setPicture(PictureBox* picture) {
+    picture_ = picture;
+    if (picture_) picture_->installEventFilter(this);
+  }
+  QSize sizeHint() const override { return QSize(0, 0); }
+  QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { arrange(); }
+  void showEvent(QShowEvent*) override { arrange(); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == picture_ && e->type() == QEvent::Resize) arrange();
+    return false;
+  }
+
+ private:
+  void arrange() {
+    for (const auto& [piece, at] : pieces_) {
+      piece->adjustSize();
+      const QPointF p = picture_ ? picture_->toWidget(at) : at;
+      piece->move(p.toPoint());
+    }
+  }
+  std::vector<std::pair<QWidget*, QPointF>> pieces_;
+  PictureBox* picture_ = nullptr;
+};
 
 // A stretch declared between two parts pushes them apart; one declared at the end of
 // a row or column only packs the parts before it, which the layout's alignment does.
@@ -279,9 +315,24 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
       auto* grid = new QGridLayout(host);
       grid->setContentsMargins(0, 0, 0, 0);
       std::vector<int> members;
+      PictureBox* firstPicture = nullptr;
+      PlaceLayer* places = nullptr;
       for (const Node& c : n.children) {
-        if (c.type == Node::Control && c.index >= 0) {
-          grid->addWidget(makeControl(c, host), 0, 0);
+        if (c.type == Node::Place) {
+          if (!places) {
+            places = new PlaceLayer(host);
+            grid->addWidget(places, 0, 0);
+          }
+          auto* piece = new QWidget(places);
+          auto* l = new QHBoxLayout(piece);
+          l->setContentsMargins(0, 0, 0, 0);
+          l->setSpacing(2);
+          addChildren(c.children, l, piece, true);
+          places->add(piece, c.x, c.y);
+        } else if (c.type == Node::Control && c.index >= 0) {
+          QWidget* w = makeControl(c, host);
+          if (!firstPicture) firstPicture = qobject_cast<PictureBox*>(w);
+          grid->addWidget(w, 0, 0);
           members.push_back(c.index);
         } else {
           auto* inner = new QWidget(host);
@@ -291,8 +342,17 @@ void FormView::build(const Node& n, QBoxLayout* into, QWidget* parent) {
           grid->addWidget(inner, 0, 0);
         }
       }
-      stacks_.push_back(Stack{std::move(members), {}});
+      if (places) places->setPicture(firstPicture);
+      stacks_.push_back(Stack{std::move(members), {}, places});
       into->addWidget(host);
+      return;
+    }
+    case Node::Place: {  // outside a stack: an ordinary row
+      auto* l = new QHBoxLayout;
+      l->setSpacing(3);
+      into->addLayout(l);
+      addChildren(n.children, l, parent, true);
+      l->setAlignment(Qt::AlignLeft);
       return;
     }
     case Node::Stretch:
@@ -632,6 +692,7 @@ void FormView::syncStacks() {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return form_.at(a).z < form_.at(b).z; });
     if (order == st.raised) continue;
     for (int i : order) bound_[static_cast<size_t>(i)].widget->raise();  // the last raised is on top
+    if (st.places) st.places->raise();
     st.raised = std::move(order);
   }
 }

@@ -82,6 +82,7 @@ class FormView : public QWidget {
   struct Stack {
     std::vector<int> members;  // controls that share one place, in declaration order
     std::vector<int> raised;   // the order last applied, bottom to top
+    QWidget* places = nullptr; // fields laid over the first picture, kept on top
   };
   std::vector<Stack> stacks_;
   std::map<std::string, QButtonGroup*> optionGroups_;  // option buttons by frame

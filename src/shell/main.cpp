@@ -10,6 +10,7 @@
 #include "shell/fonts.h"
 #include "shell/translations.h"
 #include "shell/main_window.h"
+#include "shell/saved_inputs_qt.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   w.show();
   // For screenshots of a calculator: QINGLAN_OPEN=Form8 opens that window at start.
   if (const char* open = std::getenv("QINGLAN_OPEN")) w.open(open);
+  // qinglan FILE ...: saved inputs, each opened in its window.
+  qinglan::shell::OpenInputsFromArguments(w, app.arguments().mid(1));
   // Measurement switches of scripts/bench, inert unless set: QINGLAN_OPEN_ALL=1 opens
   // every built calculator at start; QINGLAN_QUIT_AFTER_PAINT=1 quits once the window
   // has been painted.

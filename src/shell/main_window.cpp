@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "shell/artwork.h"
 #include "shell/form_view.h"
+#include "shell/saved_inputs_qt.h"
 
 namespace qinglan::shell {
 
@@ -36,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setCentralWidget(area_);
   buildMenu();
+  AttachSavedInputs(*this);  // Ctrl+S, Ctrl+O, dropped files, the windows' context menu
   resize(777, 636);
 }
 

@@ -60,11 +60,9 @@ QSize PictureBox::minimumSizeHint() const {
   return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
 }
 
-QRectF PictureBox::drawingRect() const { return QRectF(contentsRect()).adjusted(2, 2, -2, -2); }
-
 double PictureBox::scale() const {
   if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0) return 0;
-  const QRectF r = drawingRect();
+  const QRectF r = drawingTarget();
   return std::min(r.width() / drawing_->width, r.height() / drawing_->height);
 }
 
@@ -162,12 +160,23 @@ void PictureBox::Paint(QPainter& p, const Drawing& d, const QRectF& target) {
   p.restore();
 }
 
+QRectF PictureBox::drawingTarget() const { return QRectF(contentsRect()).adjusted(2, 2, -2, -2); }
+
+QPointF PictureBox::toWidget(QPointF point) const {
+  const QRectF target = drawingTarget();
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0 || target.isEmpty()) return point;
+  const Drawing& d = *drawing_;
+  const double s = std::min(target.width() / d.width, target.height() / d.height);
+  return QPointF(target.left() + (target.width() - d.width * s) / 2 + point.x() * s,
+                 target.top() + (target.height() - d.height * s) / 2 + point.y() * s);
+}
+
 void PictureBox::paintEvent(QPaintEvent* e) {
   {
     QPainter p(this);
     const QRect inner = contentsRect();
     p.fillRect(inner, background_);
-    if (drawing_) Paint(p, *drawing_, drawingRect());
+    if (drawing_) Paint(p, *drawing_, drawingTarget());
   }
   QFrame::paintEvent(e);  // the sunken border
 }

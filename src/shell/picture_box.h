@@ -22,14 +22,15 @@ class PictureBox : public QFrame {
 
   // Paints `d` into `target` (device pixels), scaled uniformly to fit and centred.
   static void Paint(QPainter& p, const Drawing& d, const QRectF& target);
+  // Where a point of the drawing lies in the box as it is painted at the box's
+  // present size (the point itself when the box has no drawing).
+  QPointF toWidget(QPointF drawingPoint) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QRectF drawingRect() const;
-
- private:
+  QRectF drawingTarget() const;  // the part of the box the drawing is fitted into
   std::shared_ptr<const Drawing> drawing_;
   QSize preferred_;
   QColor background_;

@@ -25,7 +25,8 @@ const char* const kCjkFamily = "WenQuanYi Micro Hei";
 const char* const kMarks = "Qinglan Marks";
 const char* const kMarksResource = ":/fonts/qinglan-marks.ttf";
 
-constexpr double kBodyPt = 10.5;    // 五号: the body size of Chinese documents
+constexpr double kBodyPt = 10.5;      // 五号: the body size of Chinese documents
+constexpr double kSmallestBodyPt = 8;  // as far as a wide sheet is made smaller
 constexpr double kHeaderPt = 9.0;
 constexpr int kContinuationChars = 4;  // a wrapped line's continuation: 4 columns further in
 
@@ -66,21 +67,32 @@ int LeadingSpaces(const QString& s) {
 }  // namespace
 
 QPageLayout SheetPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 15, 15, 15),
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 15, 15, 15),
                      QPageLayout::Millimeter);
 }
 
-QFont SheetPrintFont() { return FaceAt(kBodyPt); }
-
 int PaintSheet(QPagedPaintDevice& device, const PrintedSheet& sheet) {
-  const QFont body = FaceAt(kBodyPt);
+  const double width = device.width();
+  const double height = device.height();
+  std::vector<QString> lines;
+  for (const std::string& line : PrintedSheetLines(sheet.text.toStdString())) lines.push_back(QString::fromStdString(line));
+
+  // A sheet whose widest line is wider than the page is set smaller, half a point at a
+  // time down to 8 pt, so that its tables (a moment-distribution table runs to some 110
+  // columns) keep their columns where they can; what is still too wide wraps.
+  double bodyPt = kBodyPt;
+  for (; bodyPt > kSmallestBodyPt; bodyPt -= 0.5) {
+    const QFontMetricsF m(FaceAt(bodyPt), &device);
+    double widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, m.horizontalAdvance(l));
+    if (widest <= width) break;
+  }
+  const QFont body = FaceAt(bodyPt);
   const QFont head = FaceAt(kHeaderPt);
   const QFontMetricsF bm(body, &device);
   const QFontMetricsF hm(head, &device);
   const double dpi = device.logicalDpiY();
   const double mm = dpi / 25.4;
-  const double width = device.width();
-  const double height = device.height();
 
   // Header band: caption and date, a rule, a gap; footer band: the page number.
   const double headerBottom = hm.height() + 1.5 * mm;
@@ -99,8 +111,7 @@ int PaintSheet(QPagedPaintDevice& device, const PrintedSheet& sheet) {
   std::vector<Placed> placed;
   int page = 0;
   double y = bodyTop;
-  for (const std::string& line : PrintedSheetLines(sheet.text.toStdString())) {
-    const QString text = QString::fromStdString(line);
+  for (const QString& text : lines) {
     auto layout = std::make_unique<QTextLayout>(text, body, &device);
     layout->setTextOption(option);
     const double indent = std::min((LeadingSpaces(text) + kContinuationChars) * column, width / 2);

@@ -5,12 +5,12 @@
 // Each page: a header with the window caption at the left and the date at the right over
 // a thin rule; the sheet lines in the sheet font (a CJK face with half-width ASCII, so the
 // space-indented columns line up, and the bundled marks font for the superscripts, the
-// subscript and the bar-grade sign); "第 N 页 共 M 页" at the foot. A line longer than
-// the page is wrapped, never cut: its continuation stands indented past the line's own
-// leading spaces. The run of empty lines at the end of a sheet is not printed.
+// subscript and the bar-grade sign) at 10.5 pt, or down to 8 pt for a sheet whose widest
+// line would not fit; "第 N 页 共 M 页" at the foot. A line longer than the page is
+// wrapped, never cut: its continuation stands 4 columns in past the line's own leading
+// spaces. The run of empty lines at the end of a sheet is not printed.
 #pragma once
 #include <QDate>
-#include <QFont>
 #include <QPageLayout>
 #include <QString>
 
@@ -27,9 +27,6 @@ struct PrintedSheet {
 
 // A4 portrait with the margins of a bound calculation sheet.
 QPageLayout SheetPageLayout();
-
-// The font of the printed sheet lines (10.5 pt); registers the marks font if needed.
-QFont SheetPrintFont();
 
 // Paints the sheet on the device, which must not be painted on yet. Returns the number
 // of pages, or 0 when the device could not be painted on.

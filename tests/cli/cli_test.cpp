@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/json.h"
+#include "core/json.h"
 
 namespace qinglan::cli {
 namespace {
@@ -25,34 +25,36 @@ Outcome run(std::vector<std::string> args, const std::string& input = "") {
   return {code, out.str(), err.str()};
 }
 
-const json::Value& at(const json::Value& v, const std::string& key) {
-  const json::Value* p = v.find(key);
-  if (!p) throw std::runtime_error("missing key " + key);
+const Json& at(const Json& v, const std::string& key) {
+  const auto p = v.find(key);
+  if (p == v.end()) throw std::runtime_error("missing key " + key);
   return *p;
 }
+
+std::string str(const Json& v) { return v.get<std::string>(); }
 
 TEST(Cli, ListGivesTheWholeCatalogueInMenuOrder) {
   const Outcome o = run({"list", "--json"});
   ASSERT_EQ(o.code, 0);
-  const json::Value v = json::Parse(o.out);
-  ASSERT_EQ(v.arr.size(), 28u);
-  EXPECT_EQ(at(v.arr[0], "window").str, "Form1");
-  EXPECT_EQ(at(v.arr[11], "window").str, "Form8");
-  EXPECT_EQ(at(v.arr[11], "caption").str, "地基计算");
-  EXPECT_EQ(at(v.arr[11], "menu").arr[0].str, "基础");
-  EXPECT_EQ(at(v.arr[11], "menu").arr[1].str, "独立基础");
-  EXPECT_EQ(at(v.arr[27], "menu").arr[1].str, "独立基础");
-  EXPECT_EQ(at(v.arr[27], "window").str, "Form27");
+  const Json v = Json::parse(o.out);
+  ASSERT_EQ(v.size(), 28u);
+  EXPECT_EQ(str(at(v[0], "window")), "Form1");
+  EXPECT_EQ(str(at(v[11], "window")), "Form8");
+  EXPECT_EQ(str(at(v[11], "caption")), "地基计算");
+  EXPECT_EQ(str(at(v[11], "menu")[0]), "基础");
+  EXPECT_EQ(str(at(v[11], "menu")[1]), "独立基础");
+  EXPECT_EQ(str(at(v[27], "menu")[1]), "独立基础");
+  EXPECT_EQ(str(at(v[27], "window")), "Form27");
 }
 
 TEST(Cli, DescribeListsControlsInTabOrder) {
   const Outcome o = run({"describe", "Form8", "--json"});
   ASSERT_EQ(o.code, 0) << o.err;
-  const json::Value v = json::Parse(o.out);
-  EXPECT_EQ(at(v, "caption").str, "地基计算");
-  const auto& controls = at(v, "controls").arr;
+  const Json v = Json::parse(o.out);
+  EXPECT_EQ(str(at(v, "caption")), "地基计算");
+  const auto& controls = at(v, "controls");
   std::vector<std::string> names;
-  for (const auto& c : controls) names.push_back(at(c, "name").str);
+  for (const auto& c : controls) names.push_back(str(at(c, "name")));
   const std::vector<std::string> entries = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
                                             "Text8", "Text9", "Text10", "Text11", "Text12", "Text16", "Text17"};
   size_t last = 0;
@@ -63,16 +65,16 @@ TEST(Cli, DescribeListsControlsInTabOrder) {
     last = static_cast<size_t>(it - names.begin());
   }
   for (const auto& c : controls) {
-    if (at(c, "name").str == "Text1") {
-      EXPECT_EQ(at(c, "default").str, "250");
-      EXPECT_EQ(at(c, "filter").str, "DecimalEntry");
-      EXPECT_EQ(at(c, "label").str, "Mk= … kN.m");
+    if (str(at(c, "name")) == "Text1") {
+      EXPECT_EQ(str(at(c, "default")), "250");
+      EXPECT_EQ(str(at(c, "filter")), "DecimalEntry");
+      EXPECT_EQ(str(at(c, "label")), "Mk= … kN.m");
     }
-    if (at(c, "name").str == "Text4") {
-      EXPECT_EQ(at(c, "filter").str, "PlainEntry");
+    if (str(at(c, "name")) == "Text4") {
+      EXPECT_EQ(str(at(c, "filter")), "PlainEntry");
     }
-    if (at(c, "name").str == "Command1") {
-      EXPECT_EQ(at(c, "label").str, "计      算");
+    if (str(at(c, "name")) == "Command1") {
+      EXPECT_EQ(str(at(c, "label")), "计      算");
     }
   }
 }
@@ -82,30 +84,31 @@ TEST(Cli, DescribeNamesAnOptionWithoutCaptionByItsLabel) {
   const Outcome o = run({"describe", "Form12", "--json"});
   ASSERT_EQ(o.code, 0) << o.err;
   std::vector<std::string> labels;
-  for (const auto& c : at(json::Parse(o.out), "controls").arr)
-    if (at(c, "kind").str == "option") labels.push_back(at(c, "label").str);
+  const Json v = Json::parse(o.out);
+  for (const auto& c : at(v, "controls"))
+    if (str(at(c, "kind")) == "option") labels.push_back(str(at(c, "label")));
   EXPECT_EQ(labels, (std::vector<std::string>{"级别I", "级别II", "级别III"}));
 }
 
 TEST(Cli, RunComputesWithActionsAndPrintsEveryControl) {
   const Outcome o = run({"run", "Form8", "Text11=100", "Text1=", "type:Text1=2a5\b50", "--json"});
   ASSERT_EQ(o.code, 0) << o.err;
-  const json::Value v = json::Parse(o.out);
+  const Json v = Json::parse(o.out);
   const auto& controls = at(v, "controls");
-  EXPECT_EQ(at(at(controls, "Text1"), "text").str, "250");  // 'a' dropped, Backspace deleted the 5
-  EXPECT_EQ(at(at(controls, "Text13"), "text").str, "151.00");
-  EXPECT_EQ(at(at(controls, "Text13"), "kind").str, "entry");
-  EXPECT_EQ(at(at(controls, "Text15"), "kind").str, "sheet");
-  EXPECT_EQ(at(at(controls, "Picture2"), "visible").b, false);
-  EXPECT_EQ(at(at(controls, "Text1"), "background").str, "#ffffff");
-  const std::string& sheet = at(at(controls, "Text15"), "text").str;
+  EXPECT_EQ(str(at(at(controls, "Text1"), "text")), "250");  // 'a' dropped, Backspace deleted the 5
+  EXPECT_EQ(str(at(at(controls, "Text13"), "text")), "151.00");
+  EXPECT_EQ(str(at(at(controls, "Text13"), "kind")), "entry");
+  EXPECT_EQ(str(at(at(controls, "Text15"), "kind")), "sheet");
+  EXPECT_EQ(at(at(controls, "Picture2"), "visible"), false);
+  EXPECT_EQ(str(at(at(controls, "Text1"), "background")), "#ffffff");
+  const std::string& sheet = str(at(at(controls, "Text15"), "text"));
   EXPECT_NE(sheet.find("\r\n"), std::string::npos);
   EXPECT_NE(sheet.find(">f1=100kPa，不满足要求，请加大基础尺寸。"), std::string::npos);
-  const auto& messages = at(v, "messages").arr;
+  const auto& messages = at(v, "messages");
   ASSERT_EQ(messages.size(), 2u);  // pk and pkmax fail against f1 = 100
-  EXPECT_EQ(at(messages[0], "text").str, "请加大基础尺寸");
-  EXPECT_EQ(at(messages[0], "title").str, "基础尺寸不够");
-  EXPECT_EQ(at(messages[0], "icon").str, "error");
+  EXPECT_EQ(str(at(messages[0], "text")), "请加大基础尺寸");
+  EXPECT_EQ(str(at(messages[0], "title")), "基础尺寸不够");
+  EXPECT_EQ(str(at(messages[0], "icon")), "error");
 }
 
 TEST(Cli, TextOutputShowsMessagesResultsAndSheet) {
@@ -132,7 +135,7 @@ TEST(Cli, BadUsageExitsWithTwo) {
 TEST(Cli, UnbuiltWindowRunsEmpty) {
   const Outcome o = run({"run", "Form27", "--json"});
   ASSERT_EQ(o.code, 0);
-  EXPECT_EQ(at(json::Parse(o.out), "caption").str, "Form27");
+  EXPECT_EQ(str(at(Json::parse(o.out), "caption")), "Form27");
 }
 
 TEST(Cli, BatchGoesOnPastABadLine) {
@@ -145,14 +148,14 @@ TEST(Cli, BatchGoesOnPastABadLine) {
   const Outcome o = run({"batch", "-"}, input);
   ASSERT_EQ(o.code, 0);
   std::istringstream lines(o.out);
-  std::vector<json::Value> rows;
-  for (std::string l; std::getline(lines, l);) rows.push_back(json::Parse(l));
+  std::vector<Json> rows;
+  for (std::string l; std::getline(lines, l);) rows.push_back(Json::parse(l));
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(at(at(at(rows[0], "controls"), "Text13"), "text").str, "151.00");
-  EXPECT_NE(rows[1].find("error"), nullptr);
-  EXPECT_NE(rows[2].find("error"), nullptr);
+  EXPECT_EQ(str(at(at(at(rows[0], "controls"), "Text13"), "text")), "151.00");
+  EXPECT_NE(rows[1].find("error"), rows[1].end());
+  EXPECT_NE(rows[2].find("error"), rows[2].end());
   // Fk typed as 6700 after the default "605": Backspace removes one character of "6056"
-  EXPECT_EQ(at(at(at(rows[3], "controls"), "Text2"), "text").str, "605700");
+  EXPECT_EQ(str(at(at(at(rows[3], "controls"), "Text2"), "text")), "605700");
 }
 
 TEST(Cli, BinaryHonoursExitCodes) {

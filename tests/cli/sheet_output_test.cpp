@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/json.h"
+#include "core/json.h"
 
 namespace qinglan::cli {
 namespace {
@@ -31,8 +31,8 @@ Outcome run(std::vector<std::string> args) {
 }
 
 std::string sheetOfJson(const std::string& window, const std::vector<std::string>& actions, const std::string& sheet) {
-  const json::Value v = json::Parse(RunJson(window, actions));
-  return v.find("controls")->find(sheet)->find("text")->str;
+  const Json v = Json::parse(RunJson(window, actions));
+  return v.at("controls").at(sheet).at("text").get<std::string>();
 }
 
 // A shell command's standard output and exit status.
@@ -173,8 +173,10 @@ TEST(CliSheet, PdfOfTheFootingHoldsTheWholeSheetWithItsFontsEmbedded) {
   for (size_t i = 2; i + 1 < lines.size(); ++i) body += lines[i] + "\n";
   EXPECT_EQ(withoutWhitespace(body), withoutWhitespace(sheet));
   EXPECT_NE(body.find("γ=17.5kN/m\uE011，f1=270kPa"), std::string::npos);
-  // The 93-column line of pkmax is wider than the page: it goes on on the next line.
-  EXPECT_NE(body.find("pkmax=2×(Fk+Gk)/(3×L×a)=2×755.00/\n"), std::string::npos) << body;
+  // The widest line, pkmax's, fits the page in a smaller size: one line, as in the sheet.
+  EXPECT_NE(body.find("按《规范》式(5.2.2-4)：pkmax=2×(Fk+Gk)/(3×L×a)=2×755.00/(3×2×.783774841308594)=321.10 kPa\n"),
+            std::string::npos)
+      << body;
 
   const Outcome fonts = shell("pdffonts '" + pdf + "'");
   ASSERT_EQ(fonts.code, 0);

@@ -41,7 +41,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-#include "cli/json.h"
+#include "core/json.h"
 #include "core/catalogue.h"
 #include "core/form.h"
 
@@ -206,14 +206,7 @@ struct FuzzFailure {
 };
 
 std::string BatchLineOf(const std::string& window, const std::vector<std::string>& actions) {
-  std::string o = "{\"window\":";
-  json::AppendString(o, window);
-  o += ",\"actions\":[";
-  for (size_t i = 0; i < actions.size(); ++i) {
-    if (i) o += ',';
-    json::AppendString(o, actions[i]);
-  }
-  return o + "]}";
+  return DumpJson(Json{{"window", window}, {"actions", actions}});
 }
 
 // The line of a (sheet) text that holds `piece`.
@@ -503,15 +496,15 @@ TEST(WindowFuzzHarness, FindsAShownOverflowAndGivesAReplay) {
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->what.find("Text2 shows \"溢出\""), std::string::npos) << failure->what;
   // The replay runs the same actions on a fresh window and ends on the compute button.
-  const json::Value v = json::Parse(failure->replay);
-  ASSERT_EQ(v.type, json::Value::Object);
-  const json::Value* actions = v.find("actions");
-  ASSERT_NE(actions, nullptr);
-  ASSERT_FALSE(actions->arr.empty());
+  const Json v = Json::parse(failure->replay);
+  ASSERT_TRUE(v.is_object());
+  const auto actions = v.find("actions");
+  ASSERT_NE(actions, v.end());
+  ASSERT_FALSE(actions->empty());
   RecordingSink sink;
   Form form(OverflowingWindow(), &sink);
-  for (const auto& a : actions->arr) {
-    const std::string& s = a.str;
+  for (const auto& a : *actions) {
+    const std::string s = a.get<std::string>();
     if (s.rfind("click:", 0) == 0) form.click(s.substr(6));
     else if (s.rfind("type:", 0) == 0) form.type(s.substr(5, s.find('=') - 5), s.substr(s.find('=') + 1));
     else if (s.rfind("leave:", 0) == 0) form.leave(s.substr(6));

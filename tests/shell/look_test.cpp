@@ -87,6 +87,15 @@ struct Placed {
   QRect r;
 };
 
+// Whether `w` stands in the layer of fields laid over `picture` (same stack).
+bool LaidOver(const QWidget* w, const QWidget* picture) {
+  if (!qobject_cast<const PictureBox*>(picture)) return false;
+  const QWidget* stack = picture->parentWidget();
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (p->parentWidget() == stack) return true;
+  return false;
+}
+
 TEST_F(LookTest, EveryBuiltWindowShowsItsControlsWithoutOverlaps) {
   int built = 0;
   for (const CatalogueEntry& e : Catalogue()) {
@@ -125,6 +134,8 @@ TEST_F(LookTest, EveryBuiltWindowShowsItsControlsWithoutOverlaps) {
         if (a.w->parentWidget() == b.w->parentWidget() &&
             a.w->parentWidget()->layout() && qobject_cast<QGridLayout*>(a.w->parentWidget()->layout()))
           continue;
+        // Fields laid over a drawing lie on the picture of their stack.
+        if (LaidOver(a.w, b.w) || LaidOver(b.w, a.w)) continue;
         const std::string bn = b.w->objectName().isEmpty() ? ShownText(b.w) : b.w->objectName().toStdString();
         EXPECT_FALSE(a.r.intersects(b.r)) << an << " overlaps " << bn;
       }

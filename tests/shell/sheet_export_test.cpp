@@ -165,6 +165,8 @@ TEST_F(SheetExportTest, EverySheetWindowHasPrintPdfAndCopyAllAndTheMenuBarStaysT
     const bool up = WhileUp<QMenu>([&] { RightClick(box); }, [&](QMenu* m) {
       entries = Entries(m);
       for (const QAction* a : m->actions()) texts.push_back(a->text().toStdString());
+      if (qEnvironmentVariableIsSet("QINGLAN_SHOT_DIR") && std::string(e.window) == "Form8")
+        m->grab().save(QDir(qEnvironmentVariable("QINGLAN_SHOT_DIR")).filePath(QStringLiteral("sheet-menu.png")));
     });
     ASSERT_TRUE(up) << "no context menu";
     ASSERT_GE(entries.size(), 6u);
@@ -307,14 +309,14 @@ TEST_F(SheetExportTest, CtrlShiftSWritesThePdfWhereTheUserChose) {
 TEST(SheetPages, HeaderPageNumbersWrappedLinesAndNoTrailingEmptyLines) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  // 130 numbered lines, a line far wider than the page indented by nine spaces, then 40
-  // empty slots.
+  // 180 numbered lines, a line far wider than the page (even in 8 pt) indented by nine
+  // spaces, then 100 empty slots.
   QString body;
-  for (int i = 1; i <= 130; ++i) body += QStringLiteral("      %1、第%1行 As=%1mm\uE010\r\n").arg(i);
+  for (int i = 1; i <= 180; ++i) body += QStringLiteral("      %1、第%1行 As=%1mm\uE010\r\n").arg(i);
   QString wide = QStringLiteral("         ");
   for (int i = 0; i < 12; ++i) wide += QStringLiteral("续行%1：M=αfcbx(ho-x/2)；").arg(i);
   body += wide + QStringLiteral("\r\n");
-  const QString trailing = QString(QStringLiteral("\r\n")).repeated(40);
+  const QString trailing = QString(QStringLiteral("\r\n")).repeated(100);
   const PrintedSheet sheet{QStringLiteral("地基计算"), body + trailing, QDate(2009, 7, 1)};
   const PrintedSheet trimmed{sheet.caption, body, sheet.date};
   const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
@@ -325,7 +327,11 @@ TEST(SheetPages, HeaderPageNumbersWrappedLinesAndNoTrailingEmptyLines) {
 
   const int pages = PdfPages(pdf);
   ASSERT_GE(pages, 3);
-  EXPECT_EQ(PdfPages(pdf2), pages);  // the empty slots at the end print no page
+  EXPECT_EQ(PdfPages(pdf2), pages);  // the empty slots at the end print no page ...
+  // ... where 100 lines that hold something would.
+  const QString dotted = dir.filePath(QStringLiteral("dotted.pdf"));
+  ASSERT_TRUE(WriteSheetPdf(dotted, PrintedSheet{sheet.caption, body + QString(QStringLiteral(".\r\n")).repeated(100), sheet.date}, &why));
+  EXPECT_GT(PdfPages(dotted), pages);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
@@ -362,6 +368,47 @@ TEST(SheetPages, HeaderPageNumbersWrappedLinesAndNoTrailingEmptyLines) {
   const double column = (xs[0] - first.captured(1).toDouble()) / 3;  // 9 spaces against 6
   ASSERT_GT(column, 4.0);
   for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[0], 4 * column, 0.5) << i;
+}
+
+// The height of the first text line of a PDF that holds `token`, in points.
+double LineHeight(const QString& pdf, const QString& token) {
+  const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+  QRegularExpression re(QStringLiteral("<line xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">\\s*<word[^>]*>([^<]*)</word>"));
+  for (auto it = re.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(3).contains(token)) return m.captured(2).toDouble() - m.captured(1).toDouble();
+  }
+  return -1;
+}
+
+TEST(SheetPages, AWideTableIsSetSmallerToKeepItsRowsAndANarrowSheetIsNot) {
+  QTemporaryDir dir;
+  // Rows of 96 columns: wider than the page in 10.5 pt (about 78 columns), narrower in
+  // 8 pt (about 102).
+  QString table;
+  for (int r = 1; r <= 4; ++r) {
+    QString row = QStringLiteral("      ");
+    for (int c = 1; c <= 9; ++c) row += QStringLiteral("r%1c%2=%3 ").arg(r).arg(c, 2, 10, QLatin1Char('0')).arg(100 + c);
+    table += row + QStringLiteral("\r\n");
+  }
+  const QString wide = dir.filePath(QStringLiteral("wide.pdf"));
+  const QString narrow = dir.filePath(QStringLiteral("narrow.pdf"));
+  QString why;
+  ASSERT_TRUE(WriteSheetPdf(wide, PrintedSheet{QStringLiteral("截面"), table, QDate(2009, 7, 1)}, &why));
+  ASSERT_TRUE(WriteSheetPdf(narrow, PrintedSheet{QStringLiteral("截面"), QStringLiteral("      r1c01=101\r\n"), QDate(2009, 7, 1)}, &why));
+  const QStringList lines = PdfText(wide).split(QLatin1Char('\n'));
+  for (int r = 1; r <= 4; ++r) {
+    const QString first = QStringLiteral("r%1c01=101").arg(r);
+    const QString last = QStringLiteral("r%1c09=109").arg(r);
+    bool oneLine = false;
+    for (const QString& l : lines) oneLine = oneLine || (l.contains(first) && l.contains(last));
+    EXPECT_TRUE(oneLine) << "row " << r << " was wrapped";
+  }
+  const double small = LineHeight(wide, QStringLiteral("r1c01"));
+  const double large = LineHeight(narrow, QStringLiteral("r1c01"));
+  ASSERT_GT(small, 0);
+  EXPECT_GT(large / small, 1.15);  // 10.5 pt against at most 9 pt
+  EXPECT_LT(large / small, 10.5 / 8 + 0.02);
 }
 
 TEST(SheetPages, AnEmptySheetPrintsOnePageWithItsHeader) {
