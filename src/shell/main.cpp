@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
   w.show();
   // For screenshots of a calculator: QINGLAN_OPEN=Form8 opens that window at start.
   if (const char* open = std::getenv("QINGLAN_OPEN")) w.open(open);
-  // qinglan FILE ...: saved inputs, each opened in its window.
-  qinglan::shell::OpenInputsFromArguments(w, app.arguments().mid(1));
+  // qinglan FILE ...: saved inputs, each opened in its window once the main window is up
+  // (a message box of the compute then stands over a painted window).
+  const QStringList files = app.arguments().mid(1);
+  if (!files.isEmpty())
+    QTimer::singleShot(0, &w, [&w, files] { qinglan::shell::OpenInputsFromArguments(w, files); });
   // Measurement switches of scripts/bench, inert unless set: QINGLAN_OPEN_ALL=1 opens
   // every built calculator at start; QINGLAN_QUIT_AFTER_PAINT=1 quits once the window
   // has been painted.

@@ -324,12 +324,6 @@ const FormDef& buildForm() {
                                 row({"配筋率=", entry("Text10", "").result().width(10), "%", stretch()}),
                             }),
                       column({
-                          frame("Frame6", "荷载查看",
-                                {
-                                    button("Command2", "甲类地下室"),
-                                    button("Command3", "乙类地下室"),
-                                })
-                              .fg(kBlue),
                           button("Command1", "计      算", runPartitionWall),
                           stretch(),
                       }),

@@ -110,26 +110,27 @@ ThreeStoreyResult computeThreeStoreyWall(const ThreeStoreyInput& in, const Concr
   // Fixed-end moments, load factor 1.2, spans in metres. Span DC is hinged at D and
   // fixed at C; CB and BA are fixed at both ends. With the water in the first storey
   // the loads of CB and BA are trapezoids (uniform part 1/12, triangular part 1/30 at
-  // the lighter end and 1/20 at the heavier).
+  // the lighter end and 1/20 at the heavier). Powers of a span or a thickness are formed
+  // first, as the formulas write them (L², d³).
   const double l1 = in.L1 * 0.001, l2 = in.L2 * 0.001, l3 = in.L3 * 0.001;
-  r.Mcd = 1.2 * (7 * r.qD + 8 * r.qC) * l1 * l1 / 120;
+  r.Mcd = 1.2 * (7 * r.qD + 8 * r.qC) * (l1 * l1) / 120;
   if (r.waterCase == 1) {
-    r.Mcb = 1.2 * r.qC * l2 * l2 / 12 + 1.2 * (r.qB - r.qC) * l2 * l2 / 30;
-    r.Mbc = 1.2 * r.qC * l2 * l2 / 12 + 1.2 * (r.qB - r.qC) * l2 * l2 / 20;
-    r.Mba = 1.2 * r.qB * l3 * l3 / 12 + 1.2 * (r.qA - r.qB) * l3 * l3 / 30;
-    r.Mab = 1.2 * r.qB * l3 * l3 / 12 + 1.2 * (r.qA - r.qB) * l3 * l3 / 20;
+    r.Mcb = 1.2 * r.qC * (l2 * l2) / 12 + 1.2 * (r.qB - r.qC) * (l2 * l2) / 30;
+    r.Mbc = 1.2 * r.qC * (l2 * l2) / 12 + 1.2 * (r.qB - r.qC) * (l2 * l2) / 20;
+    r.Mba = 1.2 * r.qB * (l3 * l3) / 12 + 1.2 * (r.qA - r.qB) * (l3 * l3) / 30;
+    r.Mab = 1.2 * r.qB * (l3 * l3) / 12 + 1.2 * (r.qA - r.qB) * (l3 * l3) / 20;
   } else {
-    r.Mcb = 1.2 * r.qC * l2 * l2 / 12;
-    r.Mbc = r.Mcb + 1.2 * (r.qB - r.qC) * l2 * l2 / 20;
-    r.Mba = 1.2 * r.qB * l3 * l3 / 12;
-    r.Mab = r.Mba + 1.2 * (r.qA - r.qB) * l3 * l3 / 20;
+    r.Mcb = 1.2 * r.qC * (l2 * l2) / 12;
+    r.Mbc = r.Mcb + 1.2 * (r.qB - r.qC) * (l2 * l2) / 20;
+    r.Mba = 1.2 * r.qB * (l3 * l3) / 12;
+    r.Mab = r.Mba + 1.2 * (r.qA - r.qB) * (l3 * l3) / 20;
   }
 
   // Line stiffnesses (L in mm) and distribution factors: the hinged span DC counts with
   // 3 i, the fixed spans with 4 i at C; at B the two fixed spans share by i.
-  r.i1 = 0.001 * in.d1 * in.d1 * in.d1 / (12 * in.L1);
-  r.i2 = 0.001 * in.d2 * in.d2 * in.d2 / (12 * in.L2);
-  r.i3 = 0.001 * in.d3 * in.d3 * in.d3 / (12 * in.L3);
+  r.i1 = 0.001 * (in.d1 * in.d1 * in.d1) / (12 * in.L1);
+  r.i2 = 0.001 * (in.d2 * in.d2 * in.d2) / (12 * in.L2);
+  r.i3 = 0.001 * (in.d3 * in.d3 * in.d3) / (12 * in.L3);
   r.muCD = ToSingle(3 * r.i1 / (3 * r.i1 + 4 * r.i2));
   r.muCB = ToSingle(4 * r.i2 / (3 * r.i1 + 4 * r.i2));
   r.muBC = ToSingle(r.i2 / (r.i2 + r.i3));
@@ -198,7 +199,7 @@ ThreeStoreyResult computeThreeStoreyWall(const ThreeStoreyInput& in, const Concr
     if (in.storey == 3) {
       r.blastSpan = in.L3;
       r.blastThickness = in.d3;
-      r.Mr = in.qe * in.L3 * in.L3 * 1e-6 / 12;
+      r.Mr = in.qe * (in.L3 * in.L3) * 1e-6 / 12;
       r.MkUpper = r.Mb / 1.2;
       r.MkLower = r.Ma / 1.2;
       r.Mr1 = r.Mr + r.MkUpper;
@@ -206,7 +207,7 @@ ThreeStoreyResult computeThreeStoreyWall(const ThreeStoreyInput& in, const Concr
     } else if (in.storey == 2) {
       r.blastSpan = in.L2;
       r.blastThickness = in.d2;
-      r.Mr = in.qe * in.L2 * in.L2 * 1e-6 / 12;
+      r.Mr = in.qe * (in.L2 * in.L2) * 1e-6 / 12;
       r.MkUpper = r.Mc / 1.2;
       r.MkLower = r.Mb / 1.2;
       r.Mr1 = r.Mr + r.MkUpper;
@@ -214,7 +215,7 @@ ThreeStoreyResult computeThreeStoreyWall(const ThreeStoreyInput& in, const Concr
     } else {
       r.blastSpan = in.L1;
       r.blastThickness = in.d1;
-      r.Mr = in.qe * in.L1 * in.L1 * 1e-6 / 8;
+      r.Mr = in.qe * (in.L1 * in.L1) * 1e-6 / 8;
       r.MkLower = r.Mc / 1.2;
       r.Mr1 = 0;
       r.blastAsProvided = r.AsProvided1;
@@ -352,10 +353,12 @@ std::string threeStoreyWallSheet(const ThreeStoreyInput& in, const ConcreteDesig
   for (int i = 0; i < 3; ++i) {
     const auto& sp = supports[i];
     const double h0 = EffectiveDepth(sp.d), xb = r.xiB * h0;
+    // x at A is held in single precision and printed by the single-precision rule.
+    const std::string x = i == 2 ? FormatFixed(ToSingle(sp.b.x), 2) : F2(sp.b.x);
     s.set(43 + i, std::string("                            ") + sp.x + "=" + G(h0) + "-( " + G(h0) + "\uE010- 2×" +
-                      F0(sp.kM) + "×10\uE034/1.0/" + fc + "/1000)\uE029=" + F2(sp.b.x) + BalancedRelation(sp.b.x, xb) +
+                      F0(sp.kM) + "×10\uE034/1.0/" + fc + "/1000)\uE029=" + x + BalancedRelation(sp.b.x, xb) +
                       F2(xb) + "mm");
-    s.set(47 + i, std::string("                            ") + sp.As + "=1×" + fc + "×1000×" + F2(sp.b.x) + "/" + fy +
+    s.set(47 + i, std::string("                            ") + sp.As + "=1×" + fc + "×1000×" + x + "/" + fy +
                       "=" + F0(sp.b.As) + "mm\uE010");
   }
   s.set(46, "         根据规范公式7.2.1-2：纵向受拉钢筋 As=α1×fc×b×x/fy");
@@ -425,14 +428,16 @@ std::string threeStoreyWallSheet(const ThreeStoreyInput& in, const ConcreteDesig
     s.set(85, "         受压区高度x=ho-(ho\uE010-2*M/α1/fcr/b)\uE029");
     const std::string h0 = G(r.blastH0);
     const double xb = r.xiB * r.blastH0;
+    // x2 is held in single precision and printed by the single-precision rule.
+    const std::string x2 = FormatFixed(ToSingle(r.blastBottom.x), 2);
     s.set(86, "                  x1=" + h0 + "-( " + h0 + "\uE010- 2×" + F2(r.Mr1) + "×10\uE034/1.0/" + G(r.fcr) +
                   "/1000)\uE029=" + F2(r.blastTop.x) + BalancedRelation(r.blastTop.x, xb) + F2(xb) + "mm");
     s.set(87, "                  x2=" + h0 + "-( " + h0 + "\uE010- 2×" + F2(r.Mr2) + "×10\uE034/1.0/" + G(r.fcr) +
-                  "/1000)\uE029=" + F2(r.blastBottom.x) + BalancedRelation(r.blastBottom.x, xb) + F2(xb) + "mm");
+                  "/1000)\uE029=" + x2 + BalancedRelation(r.blastBottom.x, xb) + F2(xb) + "mm");
     s.set(88, "         受拉钢筋 Asr=α1×fcr×b×x/fyr");
     s.set(89, "                 Asr1=1×" + G(r.fcr) + "×1000×" + F2(r.blastTop.x) + "/" + G(r.fyr) + "=" +
                   F0(r.blastTop.As) + "mm\uE010");
-    s.set(90, "                 Asr2=1×" + G(r.fcr) + "×1000×" + F2(r.blastBottom.x) + "/" + G(r.fyr) + "=" +
+    s.set(90, "                 Asr2=1×" + G(r.fcr) + "×1000×" + x2 + "/" + G(r.fyr) + "=" +
                   F0(r.blastBottom.As) + "mm\uE010");
     s.set(91, BlastSteelStatement(std::max(r.blastTop.As, r.blastBottom.As), r.blastAsProvided));
   }

@@ -86,13 +86,15 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
 
   // Fixed-end moments, load factor 1.35: span CB hinged at C and fixed at B under a
   // trapezoidal load; span BA fixed at both ends.
-  r.Mbc = 1.35 * (7 * r.qC + 8 * r.qB) * r.L1 * r.L1 / 120;
-  r.Mba = 1.35 * r.qB * r.L2 * r.L2 / 12;
-  r.Mab = r.Mba + 1.35 * (r.qA - r.qB) * r.L2 * r.L2 / 20;
+  // Powers of a span or a thickness are formed first, as the formulas write them (L², d³),
+  // so that the 15-digit results match a hand calculation of the same formula.
+  r.Mbc = 1.35 * (7 * r.qC + 8 * r.qB) * (r.L1 * r.L1) / 120;
+  r.Mba = 1.35 * r.qB * (r.L2 * r.L2) / 12;
+  r.Mab = r.Mba + 1.35 * (r.qA - r.qB) * (r.L2 * r.L2) / 20;
 
   // One distribution step at B; half of the BA share is carried over to A.
-  r.i1 = 0.001 * in.d1 * in.d1 * in.d1 / (12 * r.L1);
-  r.i2 = 0.001 * in.d2 * in.d2 * in.d2 / (12 * r.L2);
+  r.i1 = 0.001 * (in.d1 * in.d1 * in.d1) / (12 * r.L1);
+  r.i2 = 0.001 * (in.d2 * in.d2 * in.d2) / (12 * r.L2);
   r.mu1 = r.i1 / (r.i1 + r.i2);
   r.mu2 = ToSingle(r.i2 / (r.i1 + r.i2));
   const double mu2 = static_cast<double>(r.mu2);
@@ -142,7 +144,7 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
     if (in.storey == 2) {
       // The second storey is fixed at both ends: qe L^2 / 12 at its top and bottom.
       r.h0r = h02;
-      r.Mr = in.qe * r.L2 * r.L2 / 12;
+      r.Mr = in.qe * (r.L2 * r.L2) / 12;
       r.Mr1 = r.Mr + r.Mk1;
       r.Mr2 = r.Mr + r.Mk2;
       r.blastSpan = r.L2;
@@ -150,7 +152,7 @@ TwoStoreyResult computeTwoStoreyWall(const TwoStoreyInput& in, const ConcreteDes
     } else {
       // The first storey is hinged at the roof: qe L^2 / 8 at its fixed end.
       r.h0r = r.h01;
-      r.Mr = in.qe * r.L1 * r.L1 / 8;
+      r.Mr = in.qe * (r.L1 * r.L1) / 8;
       r.Mr1 = 0;
       r.Mr2 = r.Mk1 + r.Mr;
       r.blastSpan = r.L1;

@@ -481,5 +481,45 @@ TEST(ThreeStoreyWall, DiagramNamesPointsSpansAndLoads) {
   }
 }
 
+TEST(ThreeStoreyWall, SinglePrecisionDepthsArePrintedToSevenDigits) {
+  // x at A is held in single precision: 24.2449951171875 has the seven digits 24.24500,
+  // so it prints 24.25 (the double 24.244995683... would print 24.24).
+  ThreeStoreyRun r({{"Text2", "10.6"}, {"Text4", "1479"}, {"Text5", "3000"}, {"Text6", "3000"}, {"Text7", "3500"},
+                    {"Text11", "5739"}, {"Text9", "400"}, {"Text13", "5"}, {"Text41", "1"}, {"Text16", "12"},
+                    {"Text17", "150"}, {"Text20", "12"}, {"Text21", "120"}, {"Text24", "14"}, {"Text25", "200"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  auto l = r.lines();
+  ASSERT_EQ(l.size(), 98u);
+  EXPECT_EQ(l[44], "                            xa=450-( 450\uE010- 2×152×10\uE034/1.0/14.3/1000)\uE029=24.25mm<ξb×ho=247.50mm");
+  EXPECT_EQ(l[48], "                            Asa=1×14.3×1000×24.25/300=1,156mm\uE010");
+  // x2 of the air-defence check likewise: storey 1, qe = 30.9: x2 = 13.994997 in single
+  // precision, seven digits 13.99500, printed 14.00.
+  r.compute({{"Text2", "11"}, {"Text4", "500"}, {"Text5", "3500"}, {"Text6", "3500"}, {"Text7", "3200"},
+             {"Text11", "1000"}, {"Text9", "450"}, {"Text13", "10"}, {"Text41", "0.8"}, {"Text16", "14"},
+             {"Text17", "120"}, {"Text20", "16"}, {"Text21", "120"}, {"Text24", "16"}, {"Text25", "100"},
+             {"Text35", "1"}, {"Text36", "30.9"}},
+            {"Option1"});
+  EXPECT_TRUE(r.sink.messages.empty());
+  l = r.lines();
+  ASSERT_EQ(l.size(), 98u);
+  EXPECT_EQ(l[86], "                  x2=300-( 300\uE010- 2×109.95×10\uE034/1.0/21.45/1000)\uE029=14.00mm<ξb×ho=165.00mm");
+  EXPECT_EQ(l[89], "                 Asr2=1×21.45×1000×14.00/405=741mm\uE010");
+}
+
+TEST(ThreeStoreyWall, SquaresOfTheSpansAreFormedFirst) {
+  // Mr = qe x L2^2 x 10^-6 / 12 = 68.6 x 10240000 x 1e-6 / 12 = 58.538666666666664, printed
+  // to 15 digits as 58.5386666666667 ((qe x L2) x L2 first gives 58.53866666666665, ...666).
+  ThreeStoreyRun r({{"Text2", "9.4"}, {"Text3", "0.43"}, {"Text6", "3200"}, {"Text7", "3000"}, {"Text11", "9408"},
+                    {"Text9", "473"}, {"Text10", "586"}, {"Text13", "5"}, {"Text15", "360"}, {"Text41", "1.1"},
+                    {"Text16", "20"}, {"Text17", "100"}, {"Text20", "18"}, {"Text21", "150"}, {"Text24", "28"},
+                    {"Text25", "120"}, {"Text35", "2"}, {"Text36", "68.6"}},
+                   {"Option1"});
+  const auto l = r.lines();
+  ASSERT_EQ(l.size(), 98u);
+  EXPECT_EQ(l[81], "         人防弯距Mr=qe×L\uE010/12=68.6×3.2\uE010/12=58.5386666666667kN.m");
+  EXPECT_EQ(l[82], "         标准弯距组合：顶端弯距Mr1=30.39+58.5386666666667=88.93kN.m");
+  EXPECT_EQ(l[83], "                       底端弯距Mr2=47.29+58.5386666666667=105.83kN.m");
+}
+
 }  // namespace
 }  // namespace qinglan::basement

@@ -492,5 +492,32 @@ TEST(TwoStoreyWall, DiagramsNameLevelsSpansAndLoads) {
   }
 }
 
+TEST(TwoStoreyWall, SquaresOfTheSpansAreFormedFirst) {
+  // qe x L2^2 / 12 with L2 = 10.655 - 7.188 = 3.4669999999999996: formed as qe x (L2 x L2)
+  // it is 50.08370416666665, printed to 15 digits as 50.0837041666666 (left to right,
+  // (qe x L2) x L2, it would be 50.08370416666666 and print ...667).
+  TwoStoreyRun r({{"Text2", "11.9"}, {"Text5", "0.520"}, {"Text6", "3.754"}, {"Text7", "7.188"},
+                  {"Text8", "10.655"}, {"Text9", "400"}, {"Text10", "490"}, {"Text11", "25"},
+                  {"Text13", "20"}, {"Text14", "60"}, {"Text15", "360"}, {"Text25", "0.85"},
+                  {"Text16", "22"}, {"Text17", "100"}, {"Text20", "20"}, {"Text21", "200"}, {"Text36", "50"}},
+                 {"Option1"});
+  EXPECT_TRUE(r.sink.messages.empty());
+  const auto l = r.lines();
+  ASSERT_EQ(l.size(), 96u);
+  EXPECT_EQ(l[68], "                       底端弯距Mr2=41.73+50.0837041666666=91.82kN.m");
+  EXPECT_EQ(r.form.text("Text12"), "2480.37848606516");
+  EXPECT_EQ(r.form.text("Text24"), "287.226321472072");
+  // The fixed-end moments 1.35 x qB x L2^2 / 12 and the line stiffnesses 0.001 x d^3 /
+  // (12 L) likewise: water in the second storey, C55, As2 = 5776.15524603059 (as the
+  // products run left to right, 5776.1552460306).
+  r.compute({{"Text1", "18.0"}, {"Text2", "10.0"}, {"Text3", "0.37"}, {"Text5", "1.180"}, {"Text6", "5.160"},
+             {"Text7", "9.264"}, {"Text8", "12.616"}, {"Text9", "250"}, {"Text10", "300"}, {"Text13", "5"},
+             {"Text14", "55"}, {"Text25", "0.9"}, {"Text16", "18"}, {"Text17", "200"}, {"Text20", "12"},
+             {"Text21", "120"}, {"Text36", "30"}, {"Combo1", "在地下二层"}});
+  EXPECT_EQ(r.form.text("Text12"), "1745.23657956593");
+  EXPECT_EQ(r.form.text("Text24"), "5776.15524603059");
+  EXPECT_EQ(r.lines()[21], "         Mba=1.35×qB×L2\uE010/12=226.50 kN.m ");
+}
+
 }  // namespace
 }  // namespace qinglan::basement
