@@ -8,6 +8,7 @@
 
 #include "cli/sheet_output.h"
 #include "core/catalogue.h"
+#include "core/chart.h"
 #include "core/json.h"
 #include "core/saved_inputs.h"
 
@@ -83,7 +84,13 @@ void writeHex(std::string& out, Color c) {
   }
 }
 
-std::string toJson(const Ran& r) { return FormJson(*r.form, r.sink->messages); }
+// The result object; a run whose buttons asked for reference charts lists them last.
+std::string toJson(const Ran& r) {
+  if (r.sink->charts.empty()) return FormJson(*r.form, r.sink->messages);
+  Json o = Json::parse(FormJson(*r.form, r.sink->messages));
+  o["charts"] = r.sink->charts;
+  return DumpJson(o);
+}
 
 }  // namespace
 
@@ -122,6 +129,7 @@ std::string toText(const Ran& r) {
   std::ostringstream o;
   o << r.def->caption << " (" << r.def->name << ")\n";
   for (const auto& m : r.sink->messages) o << "[" << m.title << "] " << m.text << "\n";
+  for (const auto& c : r.sink->charts) o << "chart " << c << "\n";
   for (int i = 0; i < r.form->size(); ++i) {
     const ControlDef& c = r.def->controls[static_cast<size_t>(i)];
     if (c.result) o << c.name << "  " << (c.label.empty() ? c.name : c.label) << "  " << r.form->at(i).text << "\n";
@@ -204,11 +212,44 @@ std::string describeText(const FormDef& def) {
   return o.str();
 }
 
+// A reference chart as text: its name and caption, number and title, code, then the
+// table row by row (cells separated by tabs, merged cells repeated) and the notes, or
+// the notice of a chart without data.
+std::string chartText(const ChartDef& d) {
+  std::string o = d.name + "\t" + d.caption + "\n" + d.number + (d.number.empty() ? "" : " ") + d.title + "\n";
+  if (!d.code.empty()) o += d.code + "\n";
+  if (d.table) {
+    auto rowText = [&](const std::vector<std::string>& r) {
+      for (size_t k = 0; k < r.size(); ++k) o += (k ? "\t" : "") + r[k];
+      o += "\n";
+    };
+    for (const auto& r : d.table->header) rowText(r);
+    for (const auto& r : d.table->body) rowText(r);
+    for (const auto& n : d.table->notes) o += n + "\n";
+  } else {
+    o += d.notice + "\n";
+  }
+  return o;
+}
+
+std::string chartJson(const ChartDef& d) {
+  Json o{{"chart", d.name}, {"caption", d.caption}, {"code", d.code}, {"number", d.number}, {"title", d.title}};
+  if (d.table) {
+    o["header"] = d.table->header;
+    o["body"] = d.table->body;
+    o["notes"] = d.table->notes;
+  } else {
+    o["notice"] = d.notice;
+  }
+  return DumpJson(o);
+}
+
 const char* kUsage =
     "usage: qinglan-cli list [--json]\n"
     "       qinglan-cli describe WINDOW [--json]\n"
     "       qinglan-cli run WINDOW [ACTION ...] [--json | --sheet] [--pdf FILE]\n"
     "       qinglan-cli batch [FILE|-]\n"
+    "       qinglan-cli chart NAME [--json]   (a reference chart, e.g. frmTip)\n"
     "ACTION: NAME=TEXT | click:NAME | type:NAME=TEXT | leave:NAME\n"
     "--sheet: only the calculation sheet, CR LF line ends as in the window\n"
     "--pdf FILE: also write the calculation sheet as a PDF\n";
@@ -278,6 +319,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (sheetOut.sheetOnly) out << sheet;
       }
       if (!sheetOut.sheetOnly) out << (asJson ? toJson(r) + "\n" : toText(r));
+    } else if (cmd == "chart") {
+      if (rest.size() != 2) throw UsageError("chart takes one NAME");
+      if (!IsChart(rest[1])) throw UsageError("unknown chart: " + rest[1]);
+      const ChartDef& d = FindChart(rest[1]);
+      out << (asJson ? chartJson(d) + "\n" : chartText(d));
     } else if (cmd == "batch") {
       if (asJson || rest.size() > 2) throw UsageError("batch takes one FILE or -");
       if (rest.size() == 1 || rest[1] == "-") {

@@ -1,5 +1,6 @@
 // qinglan-cli: runs any calculator window of the catalogue headlessly.
 //   list [--json] | describe WINDOW [--json] | run WINDOW [ACTION ...] [--json] | batch [FILE|-]
+//   | chart NAME [--json]
 // Exit codes: 0 done (message boxes are output), 2 bad usage, 1 internal fault.
 #pragma once
 #include <iosfwd>

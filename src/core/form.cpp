@@ -210,6 +210,14 @@ void Form::message(const std::string& text, const std::string& title) {
   if (sink_) sink_->show(*this, Message{text, title, def_->icon});
 }
 
+void Form::openChart(const std::string& chart) {
+  if (sink_) sink_->openChart(*this, chart);
+}
+
+Handler OpenChart(std::string chart) {
+  return [chart = std::move(chart)](Form& f) { f.openChart(chart); };
+}
+
 void Form::refuse(const std::string& text, const std::string& title, const std::string& sheetName,
                   std::initializer_list<const char*> blankFields) {
   message(text, title);

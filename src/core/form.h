@@ -112,6 +112,8 @@ Node check(const std::string& name, const std::string& caption, bool checked = f
 Node combo(const std::string& name, std::vector<std::string> items, const std::string& text, bool fixed,
            Handler onChoose = {});
 Node picture(const std::string& name, std::shared_ptr<const Drawing> drawing = nullptr);
+// The handler of a button whose only action is to show a reference chart window.
+Handler OpenChart(std::string chart);
 
 class FormDef {
  public:
@@ -152,13 +154,18 @@ class MessageSink {
  public:
   virtual ~MessageSink() = default;
   virtual void show(const Form& form, const Message& m) = 0;
+  // A button asks for a reference chart window by name (core/chart.h). The desktop
+  // opens it modeless, once, or brings it to the front; other fronts may record it.
+  virtual void openChart(const Form& /*form*/, const std::string& /*chart*/) {}
 };
 
-// Keeps the messages in order (command-line front, tests).
+// Keeps the messages in order (command-line front, tests), and the charts asked for.
 class RecordingSink : public MessageSink {
  public:
   void show(const Form&, const Message& m) override { messages.push_back(m); }
+  void openChart(const Form&, const std::string& chart) override { charts.push_back(chart); }
   std::vector<Message> messages;
+  std::vector<std::string> charts;
 };
 
 class UnknownControl : public std::runtime_error {
@@ -196,6 +203,8 @@ class Form {
   // result fields blanked, so nothing of the refused compute stays on screen.
   void refuse(const std::string& text, const std::string& title, const std::string& sheetName,
               std::initializer_list<const char*> blankFields = {});
+  // Asks the front to show the reference chart window of that name (see MessageSink).
+  void openChart(const std::string& chart);
   MessageSink* sink() const { return sink_; }
   void setSink(MessageSink* s) { sink_ = s; }
 

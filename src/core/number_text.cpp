@@ -238,6 +238,9 @@ std::string FormatInteger(double value) {
 }
 
 double RoundAsPrinted(double value, int n, bool isSingle) {
+  // An overflowed or undefined value has no printed digits: it stays what it is, so the
+  // window's finiteness check still sees it (read back from its text it would become 0).
+  if (!std::isfinite(value)) return value;
   std::string s = FormatFixed(value, n, isSingle);
   std::string t;
   for (char c : s)

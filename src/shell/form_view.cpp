@@ -218,6 +218,7 @@ class FormView::Sink : public MessageSink {
  public:
   explicit Sink(FormView* v) : view_(v) {}
   void show(const Form&, const Message& m) override { view_->present(m); }
+  void openChart(const Form&, const std::string& chart) override { view_->requestChart(chart); }
 
  private:
   FormView* view_;
@@ -548,6 +549,11 @@ void FormView::present(const Message& m) {
     MakeMessageBox(m, this)->exec();
   }
   --busy_;
+}
+
+void FormView::requestChart(const std::string& chart) {
+  if (external_) external_->openChart(form_, chart);
+  Q_EMIT chartRequested(qs(chart));
 }
 
 // ---------------------------------------------------------------------------------

@@ -56,6 +56,11 @@ class FormView : public QWidget {
   // True while a handler or a message box of this window runs.
   bool busy() const { return busy_ > 0; }
 
+ Q_SIGNALS:
+  // A button of the window asked for a reference chart window (Form::openChart); the
+  // main window opens it. The request also goes to the message sink, if one is set.
+  void chartRequested(const QString& chart);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -70,6 +75,7 @@ class FormView : public QWidget {
   void syncStyle(int index);
   void syncStacks();
   void present(const Message& m);
+  void requestChart(const std::string& chart);
   template <class F>
   void runHandler(F&& f);
   void entryEdited(int index, const QString& text);

@@ -8,7 +8,9 @@
 #include <QScrollArea>
 
 #include "core/catalogue.h"
+#include "core/chart.h"
 #include "shell/artwork.h"
+#include "shell/chart_window.h"
 #include "shell/form_view.h"
 #include "shell/saved_inputs_qt.h"
 
@@ -101,6 +103,7 @@ FormView* MainWindow::open(const std::string& window) {
     // Restored from maximised, the window takes most of the area, not a sliver.
     sub->resize(area_->viewport()->size().boundedTo(sub->sizeHint()).expandedTo(QSize(480, 360)));
     views_[window] = view;
+    connect(view, &FormView::chartRequested, this, [this](const QString& chart) { openChart(chart.toStdString()); });
   } else if (sub->mdiArea() != area_) {
     area_->addSubWindow(sub);
   }
@@ -138,6 +141,23 @@ FormView* MainWindow::view(const std::string& window) const {
 QMdiSubWindow* MainWindow::subWindow(const std::string& window) const {
   auto it = windows_.find(window);
   return it == windows_.end() ? nullptr : it->second.data();
+}
+
+ChartWindow* MainWindow::openChart(const std::string& chart) {
+  if (!IsChart(chart)) return nullptr;
+  QPointer<ChartWindow>& w = charts_[chart];
+  // A tool window of the main window: it stays in front of it, has no task-bar entry,
+  // and closes (and is destroyed) only by its own close box.
+  if (!w) w = new ChartWindow(FindChart(chart), this);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+ChartWindow* MainWindow::chartWindow(const std::string& chart) const {
+  auto it = charts_.find(chart);
+  return it == charts_.end() ? nullptr : it->second.data();
 }
 
 QAction* MainWindow::command(const std::string& control) const {

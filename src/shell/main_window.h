@@ -16,6 +16,7 @@ class QMdiSubWindow;
 
 namespace qinglan::shell {
 
+class ChartWindow;
 class FormView;
 
 extern const char* const kMainCaption;  // "青岚工具箱.第五版2009.7"
@@ -56,6 +57,13 @@ class MainWindow : public QMainWindow {
   // The menu command of a catalogue control name ("f7", "f2" ...), or nullptr.
   QAction* command(const std::string& control) const;
 
+  // What a chart button does: shows the reference chart window of that name, modeless
+  // and in front of the main window; one instance each, brought to the front when it is
+  // already open. Returns nullptr for a name that is no chart.
+  ChartWindow* openChart(const std::string& chart);
+  // The chart window while it is open (nullptr once its close box closed it).
+  ChartWindow* chartWindow(const std::string& chart) const;
+
   // Where the message boxes of every calculator go (nullptr: modal message boxes).
   // Applies to the windows already open and to those opened later.
   void setMessageSink(MessageSink* sink);
@@ -71,6 +79,7 @@ class MainWindow : public QMainWindow {
   QWidget* shelf_;  // never shown: owns the hidden calculators
   std::map<std::string, QPointer<QMdiSubWindow>> windows_;
   std::map<std::string, QPointer<FormView>> views_;
+  std::map<std::string, QPointer<ChartWindow>> charts_;
   MessageSink* sink_ = nullptr;
   std::string shown_;
 };

@@ -158,6 +158,34 @@ TEST(Cli, BatchGoesOnPastABadLine) {
   EXPECT_EQ(str(at(at(at(rows[3], "controls"), "Text2"), "text")), "605700");
 }
 
+TEST(Cli, ChartPrintsAReferenceTableByName) {
+  const Outcome text = run({"chart", "frmTip"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("frmTip\t\n表5.3.5-1 桩的极限侧阻力标准值q_sik（kPa）\n《建筑桩基技术规范》JGJ 94-2008\n"
+                           "土的名称\t土的状态\t土的状态\t混凝土预制桩\t泥浆护壁钻(冲)孔桩\t干作业钻孔桩\n"
+                           "填土\t—\t—\t22~30\t20~28\t20~28\n", 0),
+            0u)
+      << text.out;
+  const Outcome js = run({"chart", "frmTip2", "--json"});
+  ASSERT_EQ(js.code, 0) << js.err;
+  const Json v = Json::parse(js.out);
+  EXPECT_EQ(str(at(v, "chart")), "frmTip2");
+  EXPECT_EQ(str(at(v, "number")), "表5.3.5-2");
+  EXPECT_EQ(at(v, "header").size(), 2u);
+  EXPECT_EQ(at(v, "body").size(), 18u);
+  EXPECT_EQ(str(at(v, "body")[0][3]), "210~850");
+  EXPECT_EQ(at(v, "notes").size(), 3u);
+  EXPECT_EQ(run({"chart", "frmTip9"}).code, 2);
+  EXPECT_EQ(run({"chart"}).code, 2);
+  // A run lists the charts its buttons asked for, last; none, no key.
+  const Json pile = Json::parse(run({"run", "Form25", "click:Command3", "click:Command4", "--json"}).out);
+  EXPECT_EQ(pile.at("charts"), Json({"frmTip", "frmTip1"}));
+  EXPECT_EQ((--pile.end()).key(), "charts");
+  EXPECT_EQ(run({"run", "Form28", "click:Command4"}).out.find("chart frmTip2\n") != std::string::npos, true);
+  const Json footing = Json::parse(run({"run", "Form8", "--json"}).out);
+  EXPECT_EQ(footing.find("charts"), footing.end());
+}
+
 TEST(Cli, BinaryHonoursExitCodes) {
   const std::string cli = QINGLAN_CLI_PATH;
   EXPECT_EQ(std::system((cli + " run Form8 --json > /dev/null").c_str()), 0);

@@ -42,6 +42,15 @@ const FormDef& ProbeWindow() {
   return def;
 }
 
+// The result object of a line that names the window Form27 alone: a fresh window, its
+// compute button pressed.
+std::string FreshForm27() {
+  RecordingSink sink;
+  Form form(FindForm("Form27"), &sink);
+  form.click("Command1");
+  return FormJson(form, sink.messages);
+}
+
 TEST(CliJsonOutput, RunObjectIsByteExact) {
   RecordingSink sink;
   Form form(ProbeWindow(), &sink);
@@ -149,7 +158,7 @@ TEST(CliJsonOutput, BatchErrorLinesAreByteExact) {
       R"j({"error":"Text1 is a entry, not a button, option or check box"})j" "\n"
       R"j({"error":"Command1 is a button: its text cannot be set"})j" "\n"
       R"j({"error":"bad action (NAME=TEXT expected): =5"})j" "\n"
-      R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j" "\n";
+      + FreshForm27() + "\n";
   EXPECT_EQ(Output({"batch", "-"}, input), expected);
 }
 
@@ -168,7 +177,7 @@ TEST(CliJsonOutput, AWindowDeclaredAnewAtTheSameAddressGetsItsOwnObject) {
 
 TEST(CliJsonOutput, AKeyWrittenTwiceCountsWithItsFirstValue) {
   const std::string line = Output({"batch", "-"}, "{\"window\":\"Form27\",\"window\":\"Form8\"}\n");
-  EXPECT_EQ(line, R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j" "\n");
+  EXPECT_EQ(line, FreshForm27() + "\n");
 }
 
 TEST(CliJsonOutput, ALineThatIsNotJsonGivesAnErrorAndTheBatchGoesOn) {
@@ -178,7 +187,7 @@ TEST(CliJsonOutput, ALineThatIsNotJsonGivesAnErrorAndTheBatchGoesOn) {
   for (std::string l; std::getline(lines, l);) rows.push_back(l);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].rfind(R"j({"error":"JSON: parse error at line 1, column 11: )j", 0), 0u) << rows[0];
-  EXPECT_EQ(rows[1], R"j({"window":"Form27","caption":"Form27","messages":[],"controls":{}})j");
+  EXPECT_EQ(rows[1], FreshForm27());
   EXPECT_EQ(rows[2].rfind(R"j({"error":"JSON: parse error )j", 0), 0u) << rows[2];  // a lone surrogate
 }
 

@@ -129,6 +129,10 @@ TEST(RoundAsPrinted, ReadsBackThePrintedDigits) {
   EXPECT_DOUBLE_EQ(RoundAsPrinted(1.005, 2), 1.01);
   EXPECT_EQ(RoundAsPrinted(DBL_MAX, 0), DBL_MAX);  // 15 digits round past the largest double
   EXPECT_EQ(RoundAsPrinted(-DBL_MAX, 2), -DBL_MAX);
+  // Overflowed and undefined values are kept, never read back as 0.
+  EXPECT_EQ(RoundAsPrinted(HUGE_VAL, 2), HUGE_VAL);
+  EXPECT_EQ(RoundAsPrinted(-HUGE_VAL, 0, true), -HUGE_VAL);
+  EXPECT_TRUE(std::isnan(RoundAsPrinted(std::nan(""), 2)));
 }
 
 TEST(Quotient, ZeroDivisorGivesAnUndefinedValueWithoutDividing) {

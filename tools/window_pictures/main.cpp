@@ -3,7 +3,8 @@
 // Opens the main window and every catalogue window (or only the ones named) as a menu
 // command does, presses the compute button with the default inputs (every command
 // button of a window that computes per frame), and writes OUTDIR/main.png and one
-// OUTDIR/<window>.png per window. Message boxes are listed on the standard output
+// OUTDIR/<window>.png per window. A reference-chart window ("frmTip") is opened as its
+// button opens it and written alike; with no names, every chart follows the calculators. Message boxes are listed on the standard output
 // instead of shown. Runs under QT_QPA_PLATFORM=offscreen unless another platform is set.
 // The main window keeps the size the program opens with, unless --size gives another.
 #include <QAbstractButton>
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/chart.h"
 #include "shell/artwork.h"
+#include "shell/chart_window.h"
 #include "shell/fonts.h"
 #include "shell/translations.h"
 #include "shell/form_view.h"
@@ -86,14 +89,16 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> windows;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (!qinglan::FindCatalogueEntry(args[i])) {
-      std::fprintf(stderr, "qinglan-pictures: no window %s in the catalogue\n", args[i].c_str());
+    if (!qinglan::FindCatalogueEntry(args[i]) && !qinglan::IsChart(args[i])) {
+      std::fprintf(stderr, "qinglan-pictures: no window %s in the catalogue or among the charts\n", args[i].c_str());
       return 2;
     }
     windows.push_back(args[i]);
   }
-  if (windows.empty())
+  if (windows.empty()) {
     for (const auto& e : qinglan::Catalogue()) windows.push_back(e.window);
+    for (const auto& chart : qinglan::ChartNames()) windows.push_back(chart);
+  }
 
   PrintingSink sink;
   qinglan::shell::MainWindow w;
@@ -103,6 +108,11 @@ int main(int argc, char** argv) {
   bool ok = Save(w, dir, "main.png");
 
   for (const std::string& name : windows) {
+    if (qinglan::IsChart(name)) {
+      qinglan::shell::ChartWindow* chart = w.openChart(name);
+      ok = (chart && Save(*chart, dir, QString::fromStdString(name) + ".png")) && ok;
+      continue;
+    }
     qinglan::shell::FormView* view = w.open(name);
     if (!view) {
       std::fprintf(stderr, "qinglan-pictures: %s did not open\n", name.c_str());

@@ -245,6 +245,7 @@ void doorChosen(Form& f, bool single) {
   }
 }
 
+const Color kBlue{0, 0, 255};
 const Color kGreen{0, 255, 0};
 
 Node field(const std::string& name, const std::string& text, FilterClass filter = FilterClass::Integer) {
@@ -263,7 +264,11 @@ const FormDef& buildForm() {
       "Form11", "门框墙计算",
       column({
           row({
-              column({stack(diagrams), stretch()}),
+              column({
+                  stack(diagrams),
+                  frame("Frame2", "荷载查看", {row({button("Command2", "甲类地下室", OpenChart("frmTip3")), button("Command3", "乙类地下室", OpenChart("frmTip4"))})})
+                      .fg(kBlue),
+              }),
               column({
                   row({combo("Combo1", {kWalls, kBeam}, kWalls, true, checkChosen).label("验算内容"), stretch()}),
                   row({"混凝土强度等级为C", field("Text7", "30", FC::Decimal).width(4).label("混凝土强度等级为C"),

@@ -324,6 +324,12 @@ const FormDef& buildForm() {
                                 row({"配筋率=", entry("Text10", "").result().width(10), "%", stretch()}),
                             }),
                       column({
+                          frame("Frame6", "荷载查看",
+                                {
+                                    button("Command2", "甲类地下室", OpenChart("frmTip5")),
+                                    button("Command3", "乙类地下室", OpenChart("frmTip6")),
+                                })
+                              .fg(kBlue),
                           button("Command1", "计      算", runPartitionWall),
                           stretch(),
                       }),

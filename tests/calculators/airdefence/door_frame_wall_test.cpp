@@ -37,6 +37,9 @@ TEST(AirDefenceDoorFrame, WindowDeclaration) {
   EXPECT_EQ(def.caption, "门框墙计算");
   EXPECT_EQ(def.computeButton, "Command1");
   EXPECT_EQ(def.control("Command1").text, "计算");
+  EXPECT_EQ(def.control("Command2").text, "甲类地下室");
+  EXPECT_EQ(def.control("Command3").text, "乙类地下室");
+  EXPECT_EQ(def.control("Frame2").text, "荷载查看");
   const struct {
     const char* name;
     const char* text;

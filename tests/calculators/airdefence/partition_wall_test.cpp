@@ -36,6 +36,10 @@ TEST(AirDefencePartitionWall, WindowDeclaration) {
   EXPECT_EQ(def.caption, "人防隔墙");
   EXPECT_EQ(def.computeButton, "Command1");
   EXPECT_EQ(def.control("Command1").text, "计      算");
+  EXPECT_EQ(def.control("Command2").text, "甲类地下室");
+  EXPECT_EQ(def.control("Command3").text, "乙类地下室");
+  EXPECT_EQ(def.control("Frame6").text, "荷载查看");
+  EXPECT_EQ(def.control("Frame6").fg, (Color{0, 0, 255}));
   const struct {
     const char* name;
     const char* text;
