@@ -66,13 +66,13 @@ struct Drawing {
     return *this;
   }
   // Horizontal dimension from x0 to x1 at height y, label centred above it.
-  Drawing& dimH(float x0, float x1, float y, std::string label, Color c = kBlack) {
-    ops.push_back({DrawOp::DimH, {x0, x1, y}, std::move(label), c});
+  Drawing& dimH(float x0, float x1, float y, std::string label, Color c = kBlack, int px = 12) {
+    ops.push_back({DrawOp::DimH, {x0, x1, y}, std::move(label), c, 1, px});
     return *this;
   }
   // Vertical dimension from y0 to y1 at x, label left of it.
-  Drawing& dimV(float y0, float y1, float x, std::string label, Color c = kBlack) {
-    ops.push_back({DrawOp::DimV, {y0, y1, x}, std::move(label), c});
+  Drawing& dimV(float y0, float y1, float x, std::string label, Color c = kBlack, int px = 12) {
+    ops.push_back({DrawOp::DimV, {y0, y1, x}, std::move(label), c, 1, px});
     return *this;
   }
 };

@@ -45,6 +45,7 @@ struct ControlDef {
   int fontPt = 0;  // 0: the window's font
   bool bold = false;
   Scroll scroll = Scroll::Both;
+  bool vertical = false;  // labels: the characters stand one under the other
   int widthChars = 0;  // entries: width in characters (0: default)
   int widthPx = 0, heightPx = 0;  // pictures, sheets, frames: preferred size (0: free)
   std::shared_ptr<const Drawing> drawing;  // pictures
@@ -86,6 +87,9 @@ struct Node {
   Node& onLeave(Handler h) { control->onLeave = std::move(h); return *this; }
   Node& filterParam(int p) { control->filterParam = p; return *this; }
   Node& scroll(Scroll s) { control->scroll = s; return *this; }
+  // A caption set vertically beside what it names, one character under the other; its
+  // blanks are where the column breaks between letters, not characters of their own.
+  Node& vertical() { control->vertical = true; return *this; }
 };
 
 // Declaration vocabulary.

@@ -1,6 +1,14 @@
 #include "shell/entry_field.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -67,6 +75,57 @@ KeyDecision DecideCommitted(FilterClass filter, int param, char32_t ch) {
   return d;
 }
 
+QString FilterPasted(FilterClass filter, int param, const QString& text) {
+  if (!Filters(filter)) return text;
+  QString out;
+  for (char32_t ch : text.toUcs4()) {
+    if (ch < 0x20 || ch == 0x7f) continue;
+    const KeyDecision d = DecideCommitted(filter, param, ch);
+    if (d.what == KeyDecision::Insert) out += d.text;
+  }
+  return out;
+}
+
+std::pair<int, int> NumberAt(const QString& text, int pos) {
+  const int n = static_cast<int>(text.size());
+  auto numeric = [&](int i) { return i >= 0 && i < n && (text[i].isDigit() || text[i] == QLatin1Char('.')); };
+  int at = pos;
+  if (!numeric(at)) at = pos - 1;  // the caret just after the number's last character
+  if (!numeric(at)) return {pos, 0};
+  int start = at, end = at + 1;
+  while (numeric(start - 1)) --start;
+  while (numeric(end)) ++end;
+  // An exponent: E or e, a sign, digits ("1.2E+07").
+  if (end < n && (text[end] == QLatin1Char('E') || text[end] == QLatin1Char('e'))) {
+    int e = end + 1;
+    if (e < n && (text[e] == QLatin1Char('+') || text[e] == QLatin1Char('-'))) ++e;
+    if (e < n && text[e].isDigit()) {
+      while (e < n && text[e].isDigit()) ++e;
+      end = e;
+    }
+  }
+  // A sign in front that belongs to the number, not to a difference ("-4.50", "=-3").
+  if (start > 0 && (text[start - 1] == QLatin1Char('-') || text[start - 1] == QLatin1Char('+')) &&
+      (start == 1 || !text[start - 2].isLetterOrNumber()))
+    --start;
+  bool digit = false;
+  for (int i = start; i < end; ++i) digit = digit || text[i].isDigit();
+  if (!digit) return {pos, 0};
+  return {start, end - start};
+}
+
+bool IsPasteAction(const QAction* a) {
+  // Named by Qt from 6.5 on; before, known by its (translated) caption.
+  if (a->objectName() == QLatin1String("edit-paste")) return true;
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  return a->text().section(QLatin1Char('\t'), 0, 0) == caption;
+}
+
+bool IsEditShortcut(const QKeyEvent& e) {
+  return e.matches(QKeySequence::SelectAll) || e.matches(QKeySequence::Copy) || e.matches(QKeySequence::Cut) ||
+         e.matches(QKeySequence::Paste) || e.matches(QKeySequence::Undo) || e.matches(QKeySequence::Redo);
+}
+
 // ----------------------------------------------------------------------------------
 
 namespace {
@@ -111,6 +170,16 @@ EntryField::EntryField(FilterClass filter, int filterParam, QWidget* parent)
 }
 
 void EntryField::keyPressEvent(QKeyEvent* e) {
+  // The editing shortcuts are no typed characters: the filter is not asked. Pasting
+  // still puts in only what typing could.
+  if (Filters(filter_) && IsEditShortcut(*e)) {
+    if (e->matches(QKeySequence::Paste)) {
+      pasteFiltered();
+      e->accept();
+      return;
+    }
+    return QLineEdit::keyPressEvent(e);
+  }
   if (!ApplyKey(DecideKey(filter_, param_, *e), [this](const QString& t) { insert(t); }, [this] { backspace(); },
                 [this] { focusNextChild(); }))
     return QLineEdit::keyPressEvent(e);
@@ -122,6 +191,48 @@ void EntryField::inputMethodEvent(QInputMethodEvent* e) {
   e->accept();
   ApplyCommit(filter_, param_, e->commitString(), [this](const QString& t) { insert(t); }, [this] { backspace(); },
               [this] { focusNextChild(); });
+}
+
+void EntryField::pasteFiltered(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString text = FilterPasted(filter_, param_, QGuiApplication::clipboard()->text(mode));
+  if (text.isEmpty()) return;  // nothing typing could put there: the selection stays
+  insert(text);  // replaces the selection; one step for undo
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (Filters(filter_))
+    for (QAction* a : menu->actions())
+      if (IsPasteAction(a)) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, [this] { pasteFiltered(); });
+      }
+  menu->popup(e->globalPos());
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* e) {
+  // The middle button pastes the X11 selection: through the filter as well.
+  if (e->button() == Qt::MiddleButton && Filters(filter_) && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    pasteFiltered(QClipboard::Selection);
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void EntryField::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    const auto [start, length] = NumberAt(text(), cursorPositionAt(e->position().toPoint()));
+    if (length > 0) {
+      setSelection(start, length);
+      e->accept();
+      return;
+    }
+  }
+  QLineEdit::mouseDoubleClickEvent(e);
 }
 
 void EntryField::focusInEvent(QFocusEvent* e) {
@@ -154,6 +265,8 @@ QSize SheetBox::minimumSizeHint() const {
 }
 
 void SheetBox::keyPressEvent(QKeyEvent* e) {
+  // Editing shortcuts keep their action; a paste comes through insertFromMimeData.
+  if (IsEditShortcut(*e)) return QPlainTextEdit::keyPressEvent(e);
   if (!ApplyKey(DecideKey(filter_, param_, *e), [this](const QString& t) { insertPlainText(t); },
                 [this] { textCursor().deletePreviousChar(); }, [this] { focusNextChild(); }))
     return QPlainTextEdit::keyPressEvent(e);
@@ -165,6 +278,29 @@ void SheetBox::inputMethodEvent(QInputMethodEvent* e) {
   e->accept();
   ApplyCommit(filter_, param_, e->commitString(), [this](const QString& t) { insertPlainText(t); },
               [this] { textCursor().deletePreviousChar(); }, [this] { focusNextChild(); });
+}
+
+void SheetBox::insertFromMimeData(const QMimeData* source) {
+  // Pasted or dropped text arrives as plain text, through the box's filter if it has one.
+  if (!source || !source->hasText()) return;
+  const QString text = Filters(filter_) ? FilterPasted(filter_, param_, source->text()) : source->text();
+  if (!text.isEmpty()) insertPlainText(text);
+}
+
+void SheetBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    QTextCursor c = cursorForPosition(e->position().toPoint());
+    const QTextBlock block = c.block();
+    const auto [start, length] = NumberAt(block.text(), c.positionInBlock());
+    if (length > 0) {
+      c.setPosition(block.position() + start);
+      c.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
+      setTextCursor(c);
+      e->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::mouseDoubleClickEvent(e);
 }
 
 void SheetBox::focusInEvent(QFocusEvent* e) {

@@ -3,8 +3,12 @@
 // replaces it, or consumes it and moves the focus on as Tab would. Text that arrives by
 // other means (pasting from the context menu, text set by the program) is not filtered.
 #pragma once
+#include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <utility>
 
 #include "core/entry_filter.h"
 
@@ -31,11 +35,30 @@ KeyDecision DecideCommitted(FilterClass filter, int param, char32_t ch);
 // fields do not).
 bool Filters(FilterClass filter);
 
+// Text pasted into a field of `filter`: each character as the filter would take it
+// typed (dropped, let through or replaced); a line break or other control character
+// in the pasted text is dropped, it moves no focus.
+QString FilterPasted(FilterClass filter, int param, const QString& text);
+
+// The number around text position `pos` ("25012.5", "-4.50", "1.2E+07"): its start and
+// length, or length 0 when no digit stands at the position.
+std::pair<int, int> NumberAt(const QString& text, int pos);
+
+// Whether a key press is one of the editing shortcuts that work in every field and
+// sheet box whatever its filter (select all, copy, cut, paste, undo, redo).
+bool IsEditShortcut(const QKeyEvent& e);
+
+// Whether an entry of a field's standard context menu is its paste entry.
+bool IsPasteAction(const QAction* a);
+
 class EntryField : public QLineEdit {
   Q_OBJECT
  public:
   EntryField(FilterClass filter, int filterParam, QWidget* parent = nullptr);
   FilterClass filter() const { return filter_; }
+
+  // Pastes the clipboard (or the X11 selection) through the field's filter.
+  void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
 
  Q_SIGNALS:
   void focusGained();
@@ -46,6 +69,9 @@ class EntryField : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   FilterClass filter_;
@@ -71,6 +97,8 @@ class SheetBox : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
   // Copy, cut and drag carry plain Unicode: the marks in their ordinary forms.
   QMimeData* createMimeDataFromSelection() const override;
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,7 +123,96 @@ void setColors(QWidget* w, QPalette::ColorRole fgRole, QPalette::ColorRole bgRol
   w->setPalette(pal);
 }
 
+// A caption set vertically: each character under the previous one, centred in its
+// column; blanks only separate letters. Brackets and the dash take their vertical
+// forms, as a vertical Chinese caption prints them, and a bracketed part begins a
+// column of its own, the columns following each other from right to left. Letters and
+// digits stand closer than Chinese characters. text() stays the caption as declared.
+class VerticalLabel : public QLabel {
+ public:
+  explicit VerticalLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+
+  // The columns of the caption, each a list of glyphs top to bottom.
+  static std::vector<QStringList> Columns(const QString& text) {
+    std::vector<QStringList> out(1);
+    for (char32_t ch : text.toUcs4()) {
+      switch (ch) {
+        case U' ': case U'\t': continue;
+        case U'(': case U'\uFF08':
+          ch = U'\uFE35';  // ︵
+          if (!out.back().isEmpty()) out.emplace_back();
+          break;
+        case U')': case U'\uFF09': ch = U'\uFE36'; break;  // ︶
+        case U'\u2014': case U'\u2015': ch = U'\uFE31'; break;  // ︱
+        default: break;
+      }
+      out.back() << QString::fromUcs4(&ch, 1);
+    }
+    return out;
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics fm(font());
+    const std::vector<QStringList> columns = Columns(text());
+    int height = 0;
+    for (const QStringList& c : columns) {
+      int h = 0;
+      for (const QString& g : c) h += pitch(fm, g);
+      height = std::max(height, h);
+    }
+    return QSize(columnWidth(fm) * static_cast<int>(columns.size()) + 2, height + 4);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(font());
+    const int cw = columnWidth(fm);
+    const std::vector<QStringList> columns = Columns(text());
+    int x = width() - cw;
+    for (const QStringList& c : columns) {
+      int h = 0;
+      for (const QString& g : c) h += pitch(fm, g);
+      int y = std::max(0, (height() - h) / 2);
+      for (const QString& g : c) {
+        p.drawText(QRect(x, y, cw, pitch(fm, g)), Qt::AlignHCenter | Qt::AlignVCenter, g);
+        y += pitch(fm, g);
+      }
+      x -= cw;
+    }
+  }
+
+ private:
+  static bool Wide(const QString& g) { return !g.isEmpty() && g.at(0).unicode() >= 0x2E80; }
+  // A Chinese character's em and a little; a letter or digit its capital height and a little.
+  static int pitch(const QFontMetrics& fm, const QString& g) {
+    return Wide(g) ? fm.horizontalAdvance(QChar(0x8868)) + 2 : fm.capHeight() + 4;
+  }
+  static int columnWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QChar(0x8868)) + 4; }
+};
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& m, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(m.icon == MessageIcon::None ? QMessageBox::NoIcon : QMessageBox::Critical,
+                                           qs(m.title), qs(m.text), QMessageBox::Ok, parent);
+  // A message box sizes itself by its text alone; a short text under a long title
+  // ("基础尺寸不够") would leave the title cut off. Room for the title in a bold title-bar
+  // font, the window icon and three title-bar buttons.
+  QFont titleFont = box->font();
+  titleFont.setBold(true);
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle());
+  const int wanted = titleWidth * 5 / 4 + 170;
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  return box;
+}
 
 class FormView::Sink : public MessageSink {
  public:
@@ -327,7 +417,7 @@ QWidget* FormView::makeControl(const Node& node, QWidget* parent) {
       break;
     }
     case ControlKind::Label:
-      w = PlainLabel(QString(), parent);
+      w = c.vertical ? new VerticalLabel(parent) : PlainLabel(QString(), parent);
       break;
     case ControlKind::Frame: {
       auto* g = new QGroupBox(qs(c.text), parent);
@@ -456,9 +546,7 @@ void FormView::present(const Message& m) {
   if (external_) {
     external_->show(form_, m);
   } else {
-    QMessageBox box(m.icon == MessageIcon::None ? QMessageBox::NoIcon : QMessageBox::Critical, qs(m.title),
-                    qs(m.text), QMessageBox::Ok, this);
-    box.exec();
+    MakeMessageBox(m, this)->exec();
   }
   --busy_;
 }
@@ -470,6 +558,19 @@ void FormView::requestChart(const std::string& chart) {
 
 // ---------------------------------------------------------------------------------
 // From the Form to the widgets.
+
+void FormView::restoreFocus() {
+  const int last = resumeFocus_ >= 0 ? resumeFocus_ : form_.focusIndex();
+  resumeFocus_ = -1;
+  if (last >= 0) {
+    QWidget* w = bound_[static_cast<size_t>(last)].widget;
+    if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  focusFirst();
+}
 
 void FormView::focusFirst() {
   const int first = form_.nextFocusable(-1);

@@ -14,8 +14,14 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QMessageBox;
 
 namespace qinglan::shell {
+
+// The modal message box of a calculator's message: the critical icon or none, one OK
+// button, and wide enough that a window manager's title bar shows the whole title
+// beside its own buttons.
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& m, QWidget* parent);
 
 class FormView : public QWidget {
   Q_OBJECT
@@ -42,6 +48,10 @@ class FormView : public QWidget {
 
   // Puts the focus on the first control in tab order that takes it.
   void focusFirst();
+  // Notes the control that has the focus as the window is hidden; restoreFocus puts it
+  // back there when the window returns (the first control if it cannot take it).
+  void keepFocus() { resumeFocus_ = form_.focusIndex(); }
+  void restoreFocus();
 
   // True while a handler or a message box of this window runs.
   bool busy() const { return busy_ > 0; }
@@ -83,6 +93,7 @@ class FormView : public QWidget {
   std::vector<Stack> stacks_;
   std::map<std::string, QButtonGroup*> optionGroups_;  // option buttons by frame
   int busy_ = 0;
+  int resumeFocus_ = -1;
   bool syncing_ = false;
 };
 

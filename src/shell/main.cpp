@@ -8,6 +8,7 @@
 #include "core/catalogue.h"
 #include "shell/artwork.h"
 #include "shell/fonts.h"
+#include "shell/translations.h"
 #include "shell/main_window.h"
 #include "shell/saved_inputs_qt.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(qinglan::shell::PaintedIconStyle());
   QApplication::setWindowIcon(qinglan::shell::ProgramIcon());
   qinglan::shell::InstallFonts();
+  qinglan::shell::InstallQtTranslations();
   qinglan::shell::MainWindow w;
   w.show();
   // For screenshots of a calculator: QINGLAN_OPEN=Form8 opens that window at start.

@@ -31,7 +31,10 @@ void SkylineArea::paintEvent(QPaintEvent*) {
   p.drawPixmap(0, 0, SkylinePicture());
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new SkylineArea(this)) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), area_(new SkylineArea(this)), shelf_(new QWidget(this)) {
+  shelf_->setObjectName(QStringLiteral("shelf"));
+  shelf_->hide();
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowIcon(ProgramIcon());
   setCentralWidget(area_);
@@ -69,6 +72,11 @@ void MainWindow::buildMenu() {
 FormView* MainWindow::open(const std::string& window) {
   if (!FindCatalogueEntry(window)) return nullptr;
   QPointer<QMdiSubWindow>& sub = windows_[window];
+  // The others leave first, so that the field that had the focus is hidden before the
+  // focus moves: choosing a menu entry is not leaving that field (its check runs when
+  // the user comes back and leaves it).
+  for (auto& [name, other] : windows_)
+    if (other && other != sub) shelve(other);
   const bool created = !sub;
   if (created) {
     // Created on first use (and afresh after its close box destroyed it), with the
@@ -87,17 +95,42 @@ FormView* MainWindow::open(const std::string& window) {
     sub->setWidget(scroll);
     sub->setWindowTitle(QString::fromStdString(def.caption));
     sub->setWindowIcon(ProgramIcon());
+    // Closing takes the close box: no key closes a calculator with its entries by
+    // accident (the system menu's Ctrl+W / Ctrl+F4 and the like).
+    if (QMenu* system = sub->systemMenu())
+      for (QAction* a : system->actions()) a->setShortcuts({});
     area_->addSubWindow(sub);
+    // Restored from maximised, the window takes most of the area, not a sliver.
+    sub->resize(area_->viewport()->size().boundedTo(sub->sizeHint()).expandedTo(QSize(480, 360)));
     views_[window] = view;
     connect(view, &FormView::chartRequested, this, [this](const QString& chart) { openChart(chart.toStdString()); });
+  } else if (sub->mdiArea() != area_) {
+    area_->addSubWindow(sub);
   }
   sub->showMaximized();
   area_->setActiveSubWindow(sub);
-  for (auto& [name, other] : windows_)
-    if (other && other != sub && !other->isHidden()) other->hide();
-  // A new window starts with the focus in its first field, ready for typing.
-  if (created) views_[window]->focusFirst();
+  shown_ = window;
+  // Typing goes on where it left off; a new window starts in its first field.
+  if (created)
+    views_[window]->focusFirst();
+  else
+    views_[window]->restoreFocus();
   return views_[window];
+}
+
+void MainWindow::shelve(QMdiSubWindow* sub) {
+  if (sub->mdiArea() != area_) return;
+  const Qt::WindowFlags flags = sub->windowFlags();  // a child window's frame, kept for its return
+  // Hiding moves the focus on inside the window; the control the user was in is noted first.
+  if (FormView* v = view(sub->objectName().toStdString())) v->keepFocus();
+  sub->hide();
+  area_->removeSubWindow(sub);
+  sub->setParent(shelf_, flags);
+}
+
+std::string MainWindow::shown() const {
+  auto it = windows_.find(shown_);
+  return it != windows_.end() && it->second && it->second->mdiArea() == area_ ? shown_ : std::string();
 }
 
 FormView* MainWindow::view(const std::string& window) const {

@@ -40,8 +40,13 @@ class MainWindow : public QMainWindow {
 
   // What a menu command does: creates the window on first use, shows it maximised and
   // active, and hides every other calculator window (a hidden one keeps its state).
+  // The focus goes back to the control that had it (a new window: its first field).
   // Returns its view, or nullptr for a name outside the catalogue.
   FormView* open(const std::string& window);
+
+  // The calculator chosen last through the menu while it is still open (shown,
+  // minimised or restored inside the area), or an empty name.
+  std::string shown() const;
 
   // The calculator's view and sub-window; nullptr while it is not created (or after it
   // was closed with its close box).
@@ -65,12 +70,18 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenu();
+  // Takes a calculator out of the area, hidden and with its state, so that the area's
+  // own window controls (the menu-bar buttons, activation of the next child when one
+  // closes or is minimised) only ever reach the calculator the user sees.
+  void shelve(QMdiSubWindow* sub);
 
   SkylineArea* area_;
+  QWidget* shelf_;  // never shown: owns the hidden calculators
   std::map<std::string, QPointer<QMdiSubWindow>> windows_;
   std::map<std::string, QPointer<FormView>> views_;
   std::map<std::string, QPointer<ChartWindow>> charts_;
   MessageSink* sink_ = nullptr;
+  std::string shown_;
 };
 
 }  // namespace qinglan::shell

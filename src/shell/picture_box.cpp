@@ -54,9 +54,16 @@ QSize PictureBox::sizeHint() const {
   return QSize(160, 120);
 }
 
+// A small window shrinks a picture with its drawing, down to half its size.
 QSize PictureBox::minimumSizeHint() const {
   const QSize full = sizeHint();
   return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+}
+
+double PictureBox::scale() const {
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0) return 0;
+  const QRectF r = drawingTarget();
+  return std::min(r.width() / drawing_->width, r.height() / drawing_->height);
 }
 
 void PictureBox::setBackground(const QColor& c) {

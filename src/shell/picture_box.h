@@ -17,6 +17,9 @@ class PictureBox : public QFrame {
   const Drawing* drawing() const { return drawing_.get(); }
   void setBackground(const QColor& c);
 
+  // The scale at which the drawing is painted in the box's present size.
+  double scale() const;
+
   // Paints `d` into `target` (device pixels), scaled uniformly to fit and centred.
   static void Paint(QPainter& p, const Drawing& d, const QRectF& target);
   // Where a point of the drawing lies in the box as it is painted at the box's

@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Form8", "Text1", "", "1a2.5-\r", "12.5", "Text2"},
         KeyCase{"Form8", "Text17", "17.5", "\b\b2 ", "172", "Text17"},
         KeyCase{"Form8", "Text2", "605", "1.2.3", "6051.2.3", "Text2"},
-        // Ctrl+V and Ctrl+C give control characters: dropped in a filtered field.
-        KeyCase{"Form8", "Text1", "250", "\x16\x03", "250", "Text1"},
+        // Ctrl+V pastes the clipboard ("999") through the filter; Ctrl+C copies, types nothing.
+        KeyCase{"Form8", "Text1", "250", "\x16\x03", "250999", "Text1"},
         // PlainEntry: everything, Enter does not move, Ctrl+V pastes.
         KeyCase{"Form8", "Text4", "", "a b-/=\r", "a b-/=", "Text4"},
         KeyCase{"Form8", "Text4", "5", "\x16", "5999", "Text4"},
@@ -177,11 +177,12 @@ TEST(KeystrokeFilterKeys, SheetBoxWithAFilterClassFiltersToo) {
   auto* box = qobject_cast<QPlainTextEdit*>(win.view->control("Sheet"));
   ASSERT_NE(box, nullptr);
   box->setFocus(Qt::OtherFocusReason);
-  press(box, "2a.5\b7-\x16");
-  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.7"));
-  EXPECT_EQ(win.view->form().text("Sheet"), "2.7");
+  QApplication::clipboard()->setText(QStringLiteral("9x-"));
+  press(box, "2a.5\b7-\x16");  // Ctrl+V pastes through the filter
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.79"));
+  EXPECT_EQ(win.view->form().text("Sheet"), "2.79");
   press(box, "\r");
-  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.7")) << "Enter moves on, no new line";
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("2.79")) << "Enter moves on, no new line";
   EXPECT_NE(QApplication::focusWidget(), box);
 }
 

@@ -22,6 +22,7 @@
 #include "shell/artwork.h"
 #include "shell/chart_window.h"
 #include "shell/fonts.h"
+#include "shell/translations.h"
 #include "shell/form_view.h"
 #include "shell/main_window.h"
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(qinglan::shell::ProgramIcon());
   if (!qinglan::shell::InstallFonts()) std::fprintf(stderr, "qinglan-pictures: the marks font did not load\n");
+  qinglan::shell::InstallQtTranslations();
 
   const QDir dir(QString::fromLocal8Bit(args[0].c_str()));
   if (!QDir().mkpath(dir.path())) {

@@ -250,7 +250,7 @@ std::shared_ptr<const Drawing> beaufortTable() {
       {"12", "飓风", "32.7～36.9", "118～133"},
   };
   constexpr float kCol[] = {0, 60, 130, 225, 320};  // column edges
-  constexpr float kRowH = 20, kTop = 0;
+  constexpr float kRowH = 17, kTop = 0;
   constexpr int kPx = 12;
   const int rows = 1 + static_cast<int>(std::size(kGrades));
   auto d = std::make_shared<Drawing>(321, static_cast<int>(kRowH) * rows + 1);
@@ -309,8 +309,8 @@ const FormDef& buildForm() {
               sheet("Text9", Scroll::Both).size(560, 330),
           }),
           row({
-              label("Label11", "蒲福风力等级表(G B / T 1 9 2 0 1 —2 0 0 6)"),
-              picture("Picture1", beaufortTable()).size(321, 281),
+              label("Label11", "蒲福风力等级表(G B / T 1 9 2 0 1 —2 0 0 6)").vertical(),
+              picture("Picture1", beaufortTable()).size(321, 239),
               stretch(),
           }),
       }));

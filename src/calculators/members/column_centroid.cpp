@@ -170,10 +170,11 @@ struct Dim {
 
 std::shared_ptr<const Drawing> sketch(const std::vector<double>& outline, double width, double height,
                                       const std::vector<Dim>& xs, const std::vector<Dim>& ys) {
-  auto d = std::make_shared<Drawing>(240, 240);
+  // Drawn at about the size it is shown (150 × 180), so that its lettering reads at 12 pixels.
+  auto d = std::make_shared<Drawing>(160, 160);
   const Color blue{0, 0, 160}, red{200, 0, 0}, fill{205, 205, 205};
   // room for the dimensions at the left and below
-  const double margin = 48, edge = 16, room = 240 - margin - edge;
+  const double margin = 40, edge = 12, room = 160 - margin - edge;
   const double s = room / std::max(width, height);
   const double left = margin, bottom = edge + s * height;
   auto X = [&](double x) { return static_cast<float>(left + s * x); };

@@ -417,6 +417,11 @@ namespace {
 const Color kSteel{170, 185, 205}, kDim{0, 0, 160};
 }  // namespace
 
+// The sketches are shown about 100 pixels wide and may shrink where the window is small:
+// their lettering is large for their size, so that it stays readable (9 pixels) down to
+// 60 % of the drawn size.
+constexpr int kLetterPx = 15;
+
 std::shared_ptr<const Drawing> hSectionSketch() {
   auto d = std::make_shared<Drawing>(110, 130);
   const float x0 = 30, y0 = 8, b = 70, h = 100, tf = 8, tw = 6;
@@ -425,9 +430,9 @@ std::shared_ptr<const Drawing> hSectionSketch() {
                                       x0 + b, y0 + h - tf, x0 + b, y0 + h, x0, y0 + h, x0, y0 + h - tf, xm - tw / 2,
                                       y0 + h - tf, xm - tw / 2, y0 + tf, x0, y0 + tf};
   d->polygon(outline, kSteel, true).polygon(outline, kBlack, false, 1.5f);
-  d->dimH(x0, x0 + b, y0 + h + 14, "b", kDim).dimV(y0, y0 + h, 16, "h", kDim);
-  d->text(xm + 6, y0 + h / 2 - 16, "d1", kDim, 11).arrow(xm + 12, y0 + h / 2 - 2, xm + tw / 2 + 1, y0 + h / 2, kDim);
-  d->text(x0 + b - 16, y0 + tf + 4, "d2", kDim, 11);
+  d->dimH(x0, x0 + b, y0 + h + 14, "b", kDim, kLetterPx).dimV(y0, y0 + h, 16, "h", kDim, kLetterPx);
+  d->text(xm + 6, y0 + h / 2 - 20, "d1", kDim, kLetterPx).arrow(xm + 12, y0 + h / 2 - 2, xm + tw / 2 + 1, y0 + h / 2, kDim);
+  d->text(x0 + b - 19, y0 + tf + 3, "d2", kDim, kLetterPx);
   return d;
 }
 
@@ -436,8 +441,8 @@ std::shared_ptr<const Drawing> boxSectionSketch() {
   const float x0 = 30, y0 = 8, b = 70, h = 100, t = 7;
   d->fillRect(x0, y0, b, h, kSteel).fillRect(x0 + t, y0 + t, b - 2 * t, h - 2 * t, kWhite);
   d->rect(x0, y0, b, h, kBlack, 1.5f).rect(x0 + t, y0 + t, b - 2 * t, h - 2 * t, kBlack, 1.5f);
-  d->dimH(x0, x0 + b, y0 + h + 14, "b", kDim).dimV(y0, y0 + h, 16, "h", kDim);
-  d->text(x0 + b - t - 20, y0 + h / 2 - 7, "d1", kDim, 11).text(x0 + b / 2 - 7, y0 + t + 2, "d2", kDim, 11);
+  d->dimH(x0, x0 + b, y0 + h + 14, "b", kDim, kLetterPx).dimV(y0, y0 + h, 16, "h", kDim, kLetterPx);
+  d->text(x0 + b - t - 20, y0 + h / 2 - 7, "d1", kDim, kLetterPx).text(x0 + b / 2 - 9, y0 + t + 2, "d2", kDim, kLetterPx);
   return d;
 }
 
@@ -446,8 +451,8 @@ std::shared_ptr<const Drawing> tubeSketch() {
   const float cx = 55, cy = 54, R = 46, r = 40;
   d->ellipse(cx, cy, R, R, kSteel, true).ellipse(cx, cy, r, r, kWhite, true);
   d->ellipse(cx, cy, R, R, kBlack).ellipse(cx, cy, r, r, kBlack);
-  d->dimH(cx - R, cx + R, cy + R + 14, "D", kDim);
-  d->text(cx - 4, cy - r + 4, "d", kDim, 11);
+  d->dimH(cx - R, cx + R, cy + R + 14, "D", kDim, kLetterPx);
+  d->text(cx - 4, cy - r + 3, "d", kDim, kLetterPx);
   return d;
 }
 

@@ -277,7 +277,7 @@ TEST(ColumnCentroid, SketchesNameTheirDimensions) {
     for (const auto& op : d->ops)
       for (float p : op.pts) {
         EXPECT_GE(p, 0) << c.picture;
-        EXPECT_LE(p, 240) << c.picture;
+        EXPECT_LE(p, static_cast<float>(d->width)) << c.picture;
       }
   }
 }
