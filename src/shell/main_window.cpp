@@ -107,6 +107,11 @@ FormView* MainWindow::open(const std::string& window) {
   } else if (sub->mdiArea() != area_) {
     area_->addSubWindow(sub);
   }
+  // A calculator kept aside while the main window changed size comes back still
+  // maximised to the old size, which the area would keep: it is maximised afresh to the
+  // area's present size (a small area then scrolls the calculator, not cut it off).
+  if (sub->isMaximized() && sub->size() != area_->viewport()->size())
+    sub->setWindowState(sub->windowState() & ~Qt::WindowMaximized);
   sub->showMaximized();
   area_->setActiveSubWindow(sub);
   shown_ = window;

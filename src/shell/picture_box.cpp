@@ -54,10 +54,26 @@ QSize PictureBox::sizeHint() const {
   return QSize(160, 120);
 }
 
-// A small window shrinks a picture with its drawing, down to half its size.
+double PictureBox::MinimumScale(const Drawing& d) {
+  int smallest = 0;
+  for (const DrawOp& op : d.ops)
+    if ((op.kind == DrawOp::Text || op.kind == DrawOp::DimH || op.kind == DrawOp::DimV) && !op.text.empty() &&
+        op.fontPx > 0)
+      smallest = smallest == 0 ? op.fontPx : std::min(smallest, op.fontPx);
+  if (smallest == 0) return 0.5;
+  return std::min(1.0, kMinLetterPx / smallest);
+}
+
+// A small window shrinks a picture with its drawing, down to the scale at which the
+// lettering is still readable; below that the calculator scrolls.
 QSize PictureBox::minimumSizeHint() const {
   const QSize full = sizeHint();
-  return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+  if (!drawing_ || drawing_->width <= 0 || drawing_->height <= 0)
+    return QSize(std::max(40, full.width() / 2), std::max(40, full.height() / 2));
+  const double s = MinimumScale(*drawing_);
+  const int border = 2 * frameWidth() + 4;
+  return QSize(static_cast<int>(std::ceil(drawing_->width * s)) + border,
+               static_cast<int>(std::ceil(drawing_->height * s)) + border);
 }
 
 double PictureBox::scale() const {

@@ -17,6 +17,10 @@ class PictureBox : public QFrame {
   const Drawing* drawing() const { return drawing_.get(); }
   void setBackground(const QColor& c);
 
+  // The smallest scale at which the drawing stays readable: its smallest lettering at
+  // least kMinLetterPx pixels high (half size for a drawing without lettering).
+  static constexpr double kMinLetterPx = 9;
+  static double MinimumScale(const Drawing& d);
   // The scale at which the drawing is painted in the box's present size.
   double scale() const;
 

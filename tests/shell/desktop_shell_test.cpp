@@ -411,5 +411,48 @@ TEST_F(DesktopShellTest, WindLoadTableCaptionStandsVerticallyAndTheTableIsReadab
   saveShot(main(), "wind-load-table.png");
 }
 
+// The smallest lettering of a drawing, in the drawing's own units (0: none).
+int SmallestLettering(const Drawing& d) {
+  int smallest = 0;
+  for (const DrawOp& op : d.ops)
+    if ((op.kind == DrawOp::Text || op.kind == DrawOp::DimH || op.kind == DrawOp::DimV) && !op.text.empty())
+      smallest = smallest == 0 ? op.fontPx : std::min(smallest, op.fontPx);
+  return smallest;
+}
+
+// Every drawing on screen is lettered at least 9 pixels high, at the main window's
+// default size and in a small main window; there the calculator scrolls instead. The
+// calculators are opened first at the default size, so a calculator brought back after
+// the main window shrank is checked as well.
+TEST_F(DesktopShellTest, DrawingsStayReadableAndSmallWindowsScroll) {
+  for (const QSize size : {QSize(777, 636), QSize(520, 380)}) {
+    main().resize(size);
+    const bool small = size.width() < 777;
+    for (const CatalogueEntry& e : Catalogue()) {
+      if (!IsBuilt(e.window)) continue;
+      SCOPED_TRACE(std::string(e.window) + (small ? " small" : " default"));
+      ASSERT_NE(open(e.window), nullptr);
+      settle();
+      bool pictures = false;
+      for (PictureBox* p : main().view(e.window)->findChildren<PictureBox*>()) {
+        if (!p->drawing() || !p->isVisible()) continue;
+        pictures = true;
+        const int letters = SmallestLettering(*p->drawing());
+        if (letters > 0)
+          EXPECT_GE(p->scale() * letters, 9.0 - 1e-9) << p->objectName().toStdString() << " at scale " << p->scale();
+      }
+      auto* scroll = main().findChild<QScrollArea*>(QStringLiteral("scroll_") + QString::fromStdString(e.window));
+      ASSERT_NE(scroll, nullptr);
+      // Opened at the other size and kept aside, it comes back maximised to the present area.
+      QMdiSubWindow* sub = main().subWindow(e.window);
+      EXPECT_TRUE(sub->isMaximized());
+      EXPECT_EQ(sub->size(), main().area()->viewport()->size());
+      if (small && pictures)
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+      if (small && e.window == std::string("Form3")) saveShot(main(), "small-window.png");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qinglan::shell::testing

@@ -529,12 +529,16 @@ void runThreeStoreyWall(Form& f) {
 
 namespace {
 
+// The section is drawn larger than its box and shrinks further in a small window; its
+// lettering is large enough to stay readable (9 pixels) down to 60 % of the drawn size.
+constexpr int kLetterPx = 15;
+
 // Section of the three-storey wall: ground with the surcharge p, roof D, floors C and B,
 // foundation A; the soil cover Lo and the storey heights L1..L3 on the right, the
 // thicknesses d1..d3, the water head H1 from the ground and the submerged height H2
 // down to the foundation, and the pressure diagram qD..qA on the earth face.
 std::shared_ptr<const Drawing> threeStoreySection() {
-  auto g = std::make_shared<Drawing>(340, 420);
+  auto g = std::make_shared<Drawing>(340, 380);
   const Color blue{0, 0, 160}, red{200, 0, 0}, soil{150, 110, 60}, water{0, 110, 200}, concrete{200, 200, 200};
   const float yG = 40, yD = 70, yC = 160, yB = 250, yA = 350, yW = 110;
   const float wallL = 110, r1 = 128, r2 = 134, r3 = 140;
@@ -542,7 +546,7 @@ std::shared_ptr<const Drawing> threeStoreySection() {
   g->line(r1, yG, 270, yG, soil, 2);
   for (float x = 140; x <= 265; x += 20) g->line(x, yG, x - 8, yG + 8, soil);
   for (float x = 150; x <= 255; x += 25) g->arrow(x, yG - 24, x, yG - 2, red);
-  g->line(145, yG - 24, 260, yG - 24, red).text(264, yG - 32, "p", red);
+  g->line(145, yG - 24, 260, yG - 24, red).text(264, yG - 32, "p", red, kLetterPx);
   // roof, floors, wall and base
   g->fillRect(30, yD - 8, r1 - 30, 8, concrete).rect(30, yD - 8, r1 - 30, 8);
   g->fillRect(30, yC - 7, wallL - 30, 7, concrete).rect(30, yC - 7, wallL - 30, 7);
@@ -551,24 +555,24 @@ std::shared_ptr<const Drawing> threeStoreySection() {
   g->fillRect(wallL, yC, r2 - wallL, yB - yC, concrete).rect(wallL, yC, r2 - wallL, yB - yC);
   g->fillRect(wallL, yB, r3 - wallL, yA - yB, concrete).rect(wallL, yB, r3 - wallL, yA - yB);
   g->fillRect(30, yA, r3, 14, concrete).rect(30, yA, r3, 14);
-  g->text(wallL - 14, yD + 2, "D", kBlack, 12).text(wallL - 14, yC + 2, "C", kBlack, 12);
-  g->text(wallL - 14, yB + 2, "B", kBlack, 12).text(wallL - 14, yA - 18, "A", kBlack, 12);
-  g->text(60, (yD + yC) / 2 - 6, "d1", blue, 11).text(60, (yC + yB) / 2 - 6, "d2", blue, 11);
-  g->text(60, (yB + yA) / 2 - 6, "d3", blue, 11);
+  g->text(wallL - 14, yD + 2, "D", kBlack, kLetterPx).text(wallL - 14, yC + 2, "C", kBlack, kLetterPx);
+  g->text(wallL - 14, yB + 2, "B", kBlack, kLetterPx).text(wallL - 14, yA - 18, "A", kBlack, kLetterPx);
+  g->text(60, (yD + yC) / 2 - 6, "d1", blue, kLetterPx).text(60, (yC + yB) / 2 - 6, "d2", blue, kLetterPx);
+  g->text(60, (yB + yA) / 2 - 6, "d3", blue, kLetterPx);
   // design water level, water head and submerged height on the left
   g->line(r1, yW, 270, yW, water).polygon({240, yW, 246, yW - 8, 234, yW - 8}, water);
-  g->text(215, yW - 22, "设防水位", water, 10);
-  g->dimV(yG, yW, 14, "H1", water).dimV(yW, yA, 14, "H2", water);
+  g->text(215, yW - 22, "设防水位", water, kLetterPx);
+  g->dimV(yG, yW, 14, "H1", water, kLetterPx).dimV(yW, yA, 14, "H2", water, kLetterPx);
   // soil cover and storey heights on the right
-  g->dimV(yG, yD, 325, "Lo", blue).dimV(yD, yC, 325, "L1", blue).dimV(yC, yB, 325, "L2", blue);
-  g->dimV(yB, yA, 325, "L3", blue);
+  g->dimV(yG, yD, 325, "Lo", blue, kLetterPx).dimV(yD, yC, 325, "L1", blue, kLetterPx).dimV(yC, yB, 325, "L2", blue, kLetterPx);
+  g->dimV(yB, yA, 325, "L3", blue, kLetterPx);
   // pressure diagram
   const float x0 = r3 + 2;
   const float wD = 8, wC = 40, wB = 70, wA = 100;
   g->polygon({x0, yD, x0 + wD, yD, x0 + wC, yC, x0 + wB, yB, x0 + wA, yA, x0, yA}, red);
   g->line(x0, yC, x0 + wC, yC, red).line(x0, yB, x0 + wB, yB, red);
-  g->text(x0 + wD + 4, yD + 2, "qD", red, 10).text(x0 + wC + 4, yC - 6, "qC", red, 10);
-  g->text(x0 + wB + 4, yB - 6, "qB", red, 10).text(x0 + wA + 3, yA - 14, "qA", red, 10);
+  g->text(x0 + wD + 4, yD + 2, "qD", red, kLetterPx).text(x0 + wC + 4, yC - 6, "qC", red, kLetterPx);
+  g->text(x0 + wB + 4, yB - 6, "qB", red, kLetterPx).text(x0 + wA + 3, yA - 14, "qA", red, kLetterPx);
   return g;
 }
 

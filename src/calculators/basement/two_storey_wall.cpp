@@ -400,6 +400,10 @@ void runTwoStoreyWall(Form& f) {
 
 namespace {
 
+// The section is drawn larger than its box and shrinks further in a small window; its
+// lettering is large enough to stay readable (9 pixels) down to 60 % of the drawn size.
+constexpr int kLetterPx = 15;
+
 // Section of the two-storey wall: ground (H1) with the surcharge p, roof (C, at H2),
 // intermediate floor (B) and top of the foundation (A, at H5); the design water level
 // in the first storey (H3, floor at H4) or in the second (floor at H3, water at H4);
@@ -417,14 +421,14 @@ std::shared_ptr<const Drawing> twoStoreySection(bool waterInSecond) {
   const char* names[] = {"H1", "H2", "H3", "H4", "H5"};
   for (int i = 0; i < 5; ++i) {
     g->line(8, ys[i], 36, ys[i], blue).polygon({20, ys[i], 26, ys[i] - 6, 14, ys[i] - 6}, blue);
-    g->text(8, ys[i] - 19, names[i], blue, 11);
+    g->text(8, ys[i] - 19, names[i], blue, kLetterPx);
     g->line(36, ys[i], wallL, ys[i], guide);
   }
   // ground and surcharge
   g->line(wall1R, yH1, 300, yH1, soil, 2);
   for (float x = 160; x <= 295; x += 20) g->line(x, yH1, x - 8, yH1 + 8, soil);
   for (float x = 175; x <= 285; x += 25) g->arrow(x, yH1 - 26, x, yH1 - 2, red);
-  g->line(170, yH1 - 26, 290, yH1 - 26, red).text(294, yH1 - 34, "p", red);
+  g->line(170, yH1 - 26, 290, yH1 - 26, red).text(294, yH1 - 34, "p", red, kLetterPx);
   // roof, intermediate floor, wall of two thicknesses, base slab
   g->fillRect(40, yH2 - 8, wall1R - 40, 8, concrete).rect(40, yH2 - 8, wall1R - 40, 8);
   g->fillRect(40, yFloor - 7, wallL - 40, 7, concrete).rect(40, yFloor - 7, wallL - 40, 7);
@@ -432,23 +436,23 @@ std::shared_ptr<const Drawing> twoStoreySection(bool waterInSecond) {
   g->fillRect(wallL, yFloor, wall2R - wallL, yH5 - yFloor, concrete).rect(wallL, yFloor, wall2R - wallL, yH5 - yFloor);
   g->fillRect(40, yH5, wall2R - 10, 14, concrete).rect(40, yH5, wall2R - 10, 14);
   // support points
-  g->text(wallL - 16, yH2 + 2, "C", kBlack, 12).text(wallL - 16, yFloor + 2, "B", kBlack, 12);
-  g->text(wallL - 16, yH5 - 18, "A", kBlack, 12);
+  g->text(wallL - 16, yH2 + 2, "C", kBlack, kLetterPx).text(wallL - 16, yFloor + 2, "B", kBlack, kLetterPx);
+  g->text(wallL - 16, yH5 - 18, "A", kBlack, kLetterPx);
   // design water level
   const float xw = waterInSecond ? wall2R : wall1R;
   g->line(xw, yWater, 300, yWater, water).polygon({250, yWater, 256, yWater - 8, 244, yWater - 8}, water);
-  g->text(240, yWater - 22, "设防水位", water, 10);
+  g->text(240, yWater - 22, "设防水位", water, kLetterPx);
   // spans and thicknesses
-  g->dimV(yH1, yH2, 312, "h1", blue).dimV(yH2, yFloor, 312, "L1", blue).dimV(yFloor, yH5, 312, "L2", blue);
-  g->text(wallL - 24, (yH2 + yFloor) / 2 - 8, "d1", blue, 11).text(wallL - 24, (yFloor + yH5) / 2 - 8, "d2", blue, 11);
+  g->dimV(yH1, yH2, 312, "h1", blue, kLetterPx).dimV(yH2, yFloor, 312, "L1", blue, kLetterPx).dimV(yFloor, yH5, 312, "L2", blue, kLetterPx);
+  g->text(wallL - 24, (yH2 + yFloor) / 2 - 8, "d1", blue, kLetterPx).text(wallL - 24, (yFloor + yH5) / 2 - 8, "d2", blue, kLetterPx);
   // pressure diagram on the earth face: qC at the roof, qB at the floor, qA at the base
   const float x0 = wall2R + 2;
   const float wC = 10, wB = 44, wA = 80;
   g->polygon({x0, yH2, x0 + wC, yH2, x0 + wB, yFloor, x0 + wA, yH5, x0, yH5}, red);
   g->line(x0, yFloor, x0 + wB, yFloor, red);
-  g->text(x0 + wC + 4, yH2 + 2, "qC", red, 10).text(x0 + wB + 4, yFloor - 6, "qB", red, 10);
-  g->text(x0 + wA + 3, yH5 - 14, "qA", red, 10);
-  g->text(40, 408, waterInSecond ? "设防水位在地下二层" : "设防水位在地下一层", kBlack, 11);
+  g->text(x0 + wC + 4, yH2 + 2, "qC", red, kLetterPx).text(x0 + wB + 4, yFloor - 6, "qB", red, kLetterPx);
+  g->text(x0 + wA + 3, yH5 - 14, "qA", red, kLetterPx);
+  g->text(40, 408, waterInSecond ? "设防水位在地下二层" : "设防水位在地下一层", kBlack, kLetterPx);
   return g;
 }
 

@@ -90,15 +90,19 @@ void runDrilledCapacity(Form& f) {
 
 namespace {
 
+// The sketch shrinks with a small window; its lettering stays readable (9 pixels) down
+// to about two thirds of the drawn size.
+constexpr int kLetterPx = 14;
+
 // The straight pile in section through the soil layers to its tip.
 std::shared_ptr<const Drawing> pileSketch() {
   auto d = std::make_shared<Drawing>(200, 300);
   const Color blue{0, 0, 160}, soil{150, 110, 60}, grey{200, 200, 200};
-  d->line(10, 20, 190, 20, soil, 2).text(14, 4, "±0.000", soil, 11);
+  d->line(10, 20, 190, 20, soil, 2).text(14, 4, "±0.000", soil, kLetterPx);
   for (float y : {90.0f, 160.0f, 230.0f}) d->line(10, y, 190, y, soil, 1);
-  d->text(140, 70, "l1", soil, 11).text(140, 140, "l2", soil, 11).text(140, 210, "l3", soil, 11);
+  d->text(140, 70, "l1", soil, kLetterPx).text(140, 140, "l2", soil, kLetterPx).text(140, 210, "l3", soil, kLetterPx);
   d->fillRect(75, 20, 50, 250, grey).rect(75, 20, 50, 250);
-  d->dimH(75, 125, 285, "D", blue).dimV(20, 270, 40, "H", blue);
+  d->dimH(75, 125, 285, "D", blue, kLetterPx).dimV(20, 270, 40, "H", blue, kLetterPx);
   return d;
 }
 

@@ -131,21 +131,25 @@ void runHandDugCapacity(Form& f) {
 
 namespace {
 
+// The sketch shrinks with a small window; its lettering stays readable (9 pixels) down
+// to about two thirds of the drawn size.
+constexpr int kLetterPx = 14;
+
 // The pile in section: the lined shaft, the bell (cylinder h1 under the cone h2) and
 // its embedment H1 in the bearing stratum.
 std::shared_ptr<const Drawing> pileSketch() {
   auto d = std::make_shared<Drawing>(220, 300);
   const Color blue{0, 0, 160}, soil{150, 110, 60}, grey{200, 200, 200};
-  d->line(10, 20, 210, 20, soil, 2).text(14, 4, "±0.000", soil, 11);
-  d->line(10, 170, 210, 170, soil, 1).text(150, 154, "持力层", soil, 11);
+  d->line(10, 20, 210, 20, soil, 2).text(14, 4, "±0.000", soil, kLetterPx);
+  d->line(10, 170, 210, 170, soil, 1).text(150, 154, "持力层", soil, kLetterPx);
   // shaft with its lining
   d->fillRect(80, 20, 60, 190, grey).rect(80, 20, 60, 190);
   d->rect(74, 20, 6, 190, Color{120, 120, 120}).rect(140, 20, 6, 190, Color{120, 120, 120});
   // cone and cylinder of the bell
   d->polygon({80, 210, 140, 210, 170, 250, 50, 250}, grey, true).polygon({80, 210, 140, 210, 170, 250, 50, 250});
   d->fillRect(50, 250, 120, 20, grey).rect(50, 250, 120, 20);
-  d->dimH(80, 140, 60, "D", blue).dimH(50, 170, 285, "Do", blue).dimH(140, 170, 235, "b", blue);
-  d->dimV(210, 250, 30, "h2", blue).dimV(250, 270, 30, "h1", blue).dimV(170, 270, 195, "H1", blue);
+  d->dimH(80, 140, 60, "D", blue, kLetterPx).dimH(50, 170, 285, "Do", blue, kLetterPx).dimH(140, 170, 235, "b", blue, kLetterPx);
+  d->dimV(210, 250, 30, "h2", blue, kLetterPx).dimV(250, 270, 30, "h1", blue, kLetterPx).dimV(170, 270, 195, "H1", blue, kLetterPx);
   return d;
 }
 

@@ -363,6 +363,10 @@ struct Dim {
   double at;  // the line the dimension is drawn on (section units)
 };
 
+// The sketches shrink with a small window; their lettering stays readable (9 pixels)
+// down to about two thirds of the drawn size.
+constexpr int kLetterPx = 14;
+
 // A section outline in millimetres (x to the right, y downwards), scaled into a
 // 200 x 200 drawing with its dimensions and the hoop drawn at the cover.
 std::shared_ptr<const Drawing> SectionSketch(const std::vector<double>& outline, double W, double H,
@@ -378,8 +382,8 @@ std::shared_ptr<const Drawing> SectionSketch(const std::vector<double>& outline,
     pts.push_back(Y(outline[i + 1]));
   }
   d->polygon(pts, kConcrete, true).polygon(pts, kBlack, false, 1.5f);
-  for (const Dim& x : horizontal) d->dimH(X(x.a), X(x.b), Y(x.at), x.label, kDim);
-  for (const Dim& y : vertical) d->dimV(Y(y.a), Y(y.b), X(y.at), y.label, kDim);
+  for (const Dim& x : horizontal) d->dimH(X(x.a), X(x.b), Y(x.at), x.label, kDim, kLetterPx);
+  for (const Dim& y : vertical) d->dimV(Y(y.a), Y(y.b), X(y.at), y.label, kDim, kLetterPx);
   return d;
 }
 

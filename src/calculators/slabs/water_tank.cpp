@@ -290,6 +290,10 @@ const Color kWater{190, 225, 255};
 const Color kDim{0, 100, 0};
 const Color kWaterLine{0, 90, 200};
 
+// The drawing shrinks with a small window (the fields on it keep their size); its
+// lettering stays readable (9 pixels) down to about 70 % of the drawn size.
+constexpr int kLetterPx = 13;
+
 // The tank: its plan with the four bar layouts of the base slab and the two sides on
 // the left, a section through a wall and the base slab on the right. The fields sit
 // on the dimension or the bar they denote (see buildForm).
@@ -297,7 +301,7 @@ std::shared_ptr<const Drawing> tankDrawing() {
   auto d = std::make_shared<Drawing>(600, 300);
   // plan: walls around the base slab
   const float x0 = 30, y0 = 40, x1 = 290, y1 = 240, w = 8;
-  d->text(110, 12, "平面（X方向为长边）", kBlack, 12);
+  d->text(110, 12, "平面（X方向为长边）", kBlack, kLetterPx);
   d->fillRect(x0, y0, x1 - x0, y1 - y0, kConcrete).rect(x0, y0, x1 - x0, y1 - y0, kBlack, 1.5f);
   d->fillRect(x0 + w, y0 + w, x1 - x0 - 2 * w, y1 - y0 - 2 * w, kWhite).rect(x0 + w, y0 + w, x1 - x0 - 2 * w, y1 - y0 - 2 * w);
   // bars in the X direction: top bars over the short edges, bottom bars across
@@ -306,14 +310,14 @@ std::shared_ptr<const Drawing> tankDrawing() {
   // bars in the Y direction: top bars over the long edges, bottom bars across
   d->line(270, y0 + 3, 270, 100, kBarTop, 2).line(270, 180, 270, y1 - 3, kBarTop, 2);
   d->line(170, y0 + 3, 170, y1 - 3, kBarBottom, 2);
-  d->text(232, 104, "Asxt", kBarTop, 10).text(232, 169, "Asxd", kBarBottom, 10);
-  d->text(236, 66, "Asyt", kBarTop, 10).text(138, 206, "Asyd", kBarBottom, 10);
+  d->text(232, 104, "Asxt", kBarTop, kLetterPx).text(232, 169, "Asxd", kBarBottom, kLetterPx);
+  d->text(236, 66, "Asyt", kBarTop, kLetterPx).text(138, 206, "Asyd", kBarBottom, kLetterPx);
   d->dimH(x0, x1, 256, "", kDim);
   d->dimV(y0, y1, 305, "", kDim);
 
   // section through a wall and the base slab
   const float wl = 440, wr = 452, top = 60, slabTop = 240, slabBottom = 256, right = 596, water = 110;
-  d->text(500, 12, "剖面", kBlack, 12);
+  d->text(500, 12, "剖面", kBlack, kLetterPx);
   d->fillRect(wr, water, right - wr, slabTop - water, kWater);
   d->line(wr, water, right, water, kWaterLine, 1);
   d->polygon({575, water, 581, water - 8, 569, water - 8}, kWaterLine);
