@@ -223,6 +223,35 @@ void EntryField::mouseReleaseEvent(QMouseEvent* e) {
   QLineEdit::mouseReleaseEvent(e);
 }
 
+QString EntryField::filteredDrop(const QDropEvent& e) const {
+  return e.mimeData()->hasText() ? FilterPasted(filter_, param_, e.mimeData()->text()) : QString();
+}
+
+// A drag that carries nothing typing could put in the field is refused where it enters.
+void EntryField::dragEnterEvent(QDragEnterEvent* e) {
+  if (Filters(filter_) && filteredDrop(*e).isEmpty()) return e->ignore();
+  QLineEdit::dragEnterEvent(e);
+}
+
+void EntryField::dragMoveEvent(QDragMoveEvent* e) {
+  if (Filters(filter_) && filteredDrop(*e).isEmpty()) return e->ignore();
+  QLineEdit::dragMoveEvent(e);
+}
+
+// Dropped text goes in as pasted text does: through the filter, at the drop point.
+void EntryField::dropEvent(QDropEvent* e) {
+  if (!Filters(filter_)) return QLineEdit::dropEvent(e);
+  const QString text = filteredDrop(*e);
+  if (text.isEmpty()) return e->ignore();
+  QMimeData filtered;
+  filtered.setText(text);
+  QDropEvent drop(e->position(), e->possibleActions(), &filtered, e->buttons(), e->modifiers());
+  drop.setDropAction(e->dropAction());
+  QLineEdit::dropEvent(&drop);
+  e->setDropAction(drop.dropAction());
+  e->setAccepted(drop.isAccepted());
+}
+
 void EntryField::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
     const auto [start, length] = NumberAt(text(), cursorPositionAt(e->position().toPoint()));

@@ -1,7 +1,8 @@
 // Entry fields and sheet boxes with the keystroke filter of their class: every typed
 // character goes through the toolkit-free FilterKey, which lets it through, drops it,
-// replaces it, or consumes it and moves the focus on as Tab would. Text that arrives by
-// other means (pasting from the context menu, text set by the program) is not filtered.
+// replaces it, or consumes it and moves the focus on as Tab would. Pasted and dropped
+// text goes through the same filter character by character; text set by the program
+// is not filtered.
 #pragma once
 #include <QAction>
 #include <QClipboard>
@@ -72,8 +73,13 @@ class EntryField : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
+  // Text dragged onto the field as its filter takes it (empty: nothing typable).
+  QString filteredDrop(const QDropEvent& e) const;
   FilterClass filter_;
   int param_;
 };

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -273,6 +274,36 @@ TEST_F(DesktopShellTest, PastedTextGoesThroughTheFieldsFilter) {
   QApplication::clipboard()->setText(QStringLiteral("7x7"));
   QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(e->text(), QStringLiteral("77"));
+}
+
+// Text dragged from another program onto a field (the field left empty, or holding
+// "250" where the drag is refused).
+TEST_F(DesktopShellTest, DroppedTextGoesThroughTheFieldsFilter) {
+  ASSERT_NE(open("Form8"), nullptr);
+  const PasteCase cases[] = {
+      {"Text1", "", "1a2.5-x\n3", "12.53"},
+      {"Text1", "250", "abc", "250"},  // nothing typable: the drag is refused, the text stays
+      {"Text4", "", "a b-", "a b-"},   // a plain field takes what it is given
+  };
+  for (const PasteCase& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.clipboard);
+    auto* e = widget<QLineEdit>("Form8", c.field);
+    ASSERT_NE(e, nullptr);
+    main().view("Form8")->form().setText(c.field, c.before);
+    main().view("Form8")->syncFromForm();
+    QMimeData data;
+    data.setText(QString::fromUtf8(c.clipboard));
+    const QPoint at = e->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &enter);
+    const bool refused = std::string(c.before) == c.after;
+    EXPECT_EQ(enter.isAccepted(), !refused);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &drop);
+    EXPECT_EQ(drop.isAccepted(), !refused);
+    EXPECT_EQ(e->text().toStdString(), c.after);
+    EXPECT_EQ(main().view("Form8")->form().text(c.field), c.after);
+  }
 }
 
 TEST_F(DesktopShellTest, ContextMenuPasteIsFilteredToo) {
