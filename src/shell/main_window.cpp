@@ -107,12 +107,14 @@ FormView* MainWindow::open(const std::string& window) {
   } else if (sub->mdiArea() != area_) {
     area_->addSubWindow(sub);
   }
+  sub->showMaximized();
   // A calculator kept aside while the main window changed size comes back still
   // maximised to the old size, which the area would keep: it is maximised afresh to the
   // area's present size (a small area then scrolls the calculator, not cut it off).
-  if (sub->isMaximized() && sub->size() != area_->viewport()->size())
-    sub->setWindowState(sub->windowState() & ~Qt::WindowMaximized);
-  sub->showMaximized();
+  if (!created && sub->size() != area_->viewport()->size()) {
+    sub->showNormal();
+    sub->showMaximized();
+  }
   area_->setActiveSubWindow(sub);
   shown_ = window;
   // Typing goes on where it left off; a new window starts in its first field.
