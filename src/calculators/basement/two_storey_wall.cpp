@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
@@ -467,13 +469,10 @@ void showDiagram(Form& f) {
   }
 }
 
-const char* const kAirDefenceControls[] = {"Text35", "Text36", "Text37", "Text38", "Label35",
-                                           "Label35b", "Label36", "Label36Unit", "Label37", "Label38",
-                                           "Label38Unit"};
-
-void setAirDefence(Form& f, bool on) {
-  for (const char* name : kAirDefenceControls) f.setEnabled(name, on);
-}
+// Enabled by the air-defence option, disabled by the other.
+const std::vector<std::string> kAirDefenceControls = {"Text35",  "Text36",   "Text37",  "Text38",
+                                                      "Label35", "Label35b", "Label36", "Label36Unit",
+                                                      "Label37", "Label38",  "Label38Unit"};
 
 Node off(Node n) { return n.disabled(); }
 
@@ -489,9 +488,7 @@ const FormDef& buildForm() {
                          picture("OLE2", twoStoreySection(true)).size(250, 300).hidden()}),
                   frame("Frame6", "人防部分",
                         {
-                            row({option("Option1", "人防地下室", false, [](Form& f) { setAirDefence(f, true); }),
-                                 option("Option2", "非人防地下室", true, [](Form& f) { setAirDefence(f, false); }),
-                                 stretch()}),
+                            WallAirDefenceOptions(kAirDefenceControls),
                             row({off(label("Label35", "负")),
                                  off(entry("Text35", "2", FC::StoreyNumber).filterParam(2).width(2).label(
                                      "负 … 层为人防地下室")),
@@ -513,13 +510,7 @@ const FormDef& buildForm() {
                                  .width(9)
                                  .label("设防水位"),
                              stretch()}),
-                        frame("Frame2", "土质条件",
-                              {
-                                  row({"容重γ=", WallDecimal("Text1", "18", 4).label("容重γ= … kN/m³"), "kN/m³；浮容重γ`=",
-                                       WallDecimal("Text2", "11", 4).label("浮容重γ`= … kN/m³"), "kN/m³；土侧压力系数Ko=",
-                                       WallDecimal("Text3", "0.5", 4).label("土侧压力系数Ko=")}),
-                              })
-                            .fg(magenta),
+                        WallSoilFrame(),
                         frame("Frame3", "地下室条件：",
                               {
                                   row({"H1=", WallDecimal("Text4", "0.000").label("H1= … m"), "m；H2=-", WallDecimal("Text5", "0.500").label("H2=- … m"),
@@ -531,13 +522,7 @@ const FormDef& buildForm() {
                                        WallDecimal("Text13", "10").label("地面堆载p= … kN/m²"), "kN/m²"}),
                               })
                             .fg(magenta),
-                        frame("Frame4", "材料及其它参数",
-                              {
-                                  row({"混凝土强度等级为C", WallDecimal("Text14", "30", 4).label("混凝土强度等级为C"), "；钢筋抗拉强度fy=",
-                                       WallDecimal("Text15", "300", 5).label("钢筋抗拉强度fy= … N/mm²"), "N/mm²"}),
-                                  row({"强度计算时弯矩调幅系数=", WallDecimal("Text25", "0.8", 5).label("强度计算时弯矩调幅系数=")}),
-                              })
-                            .fg(magenta),
+                        WallMaterialFrame("Text25"),
                         frame("Frame5", "强度计算结果",
                               {
                                   row({"钢筋面积As1=", WallResultField("Text12", 15).label("计算钢筋面积As1 … mm²"),
@@ -545,22 +530,10 @@ const FormDef& buildForm() {
                                        "mm²；"}),
                               })
                             .fg(magenta),
-                        frame("Frame7", "侧壁实配钢筋",
-                              {
-                                  row({"一层\uE001", WallDecimal("Text16", "14", 3).label("一层\uE001 … (直径) mm"), "@",
-                                       WallDecimal("Text17", "120", 4).label("一层@ … (间距) mm"), "钢筋面积As1=",
-                                       WallResultField("Text18", 15).label("一层实配钢筋面积As1 … mm²"), "mm²；"}),
-                                  row({"配筋率ρ1=", WallResultField("Text19", 5).label("配筋率ρ1 … %"), "%；裂缝宽度=",
-                                       WallResultField("Text28", 5).label("一层裂缝宽度 … mm"), "mm；",
-                                       WallResultField("Text29", 8).label("一层裂缝验算")}),
-                                  row({"二层\uE001", WallDecimal("Text20", "16", 3).label("二层\uE001 … (直径) mm"), "@",
-                                       WallDecimal("Text21", "120", 4).label("二层@ … (间距) mm"), "钢筋面积As2=",
-                                       WallResultField("Text22", 15).label("二层实配钢筋面积As2 … mm²"), "mm²；"}),
-                                  row({"配筋率ρ2=", WallResultField("Text23", 5).label("配筋率ρ2 … %"), "%；裂缝宽度=",
-                                       WallResultField("Text34", 5).label("二层裂缝宽度 … mm"), "mm；",
-                                       WallResultField("Text30", 8).label("二层裂缝验算")}),
-                              })
-                            .fg(magenta),
+                        WallProvidedBarsFrame({
+                            {"一层", "1", "Text16", "14", "Text17", "120", "Text18", "Text19", "Text28", "Text29"},
+                            {"二层", "2", "Text20", "16", "Text21", "120", "Text22", "Text23", "Text34", "Text30"},
+                        }),
                     }),
           }),
           row({stack({sheet("Text33", Scroll::Both, "计算书").bg(kWallLightOrange), picture("Picture2").hidden()}),

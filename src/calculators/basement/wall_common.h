@@ -2,10 +2,12 @@
 // the refusal of an input, the printed relation of the compression zone to the
 // balanced depth, the bracket of formula 7.1.4 as the multi-storey sheets print it,
 // the crack check of one storey of a multi-storey wall, the closing statement of the
-// air-defence check, and the look of their windows.
+// air-defence check, the look of their windows, and the frames the two- and
+// three-storey windows declare alike.
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/form.h"
 #include "kernel/crack_width.h"
@@ -66,5 +68,28 @@ constexpr Color kWallVerdictFail{211, 0, 0};
 Node WallDecimal(const std::string& name, const std::string& text, int widthChars = 6);
 // A result field of the multi-storey walls.
 Node WallResultField(const std::string& name, int widthChars = 9);
+
+// The option pair of the multi-storey walls' air-defence frame: "人防地下室" enables the
+// named controls, "非人防地下室" (checked at the start) disables them.
+Node WallAirDefenceOptions(std::vector<std::string> airDefenceControls);
+
+// The soil frame of the multi-storey walls ("土质条件": γ, γ` and Ko).
+Node WallSoilFrame();
+
+// The materials frame of the multi-storey walls ("材料及其它参数": grade, fy and the
+// moment redistribution coefficient in the entry named `redistributionEntry`).
+Node WallMaterialFrame(const std::string& redistributionEntry);
+
+// One storey of the bars provided on a multi-storey wall: its ordinal as the window
+// prints it ("一层"), its index in the symbols (As1, ρ1), and the window's controls with
+// the default diameter and spacing.
+struct StoreyBarsFields {
+  std::string ordinal, index;
+  std::string diameter, diameterDefault, spacing, spacingDefault;
+  std::string area, ratio, crackWidth, verdict;
+};
+// The frame of the bars provided ("侧壁实配钢筋"), two rows a storey: diameter @ spacing
+// with the area, then the ratio, the crack width and its verdict.
+Node WallProvidedBarsFrame(const std::vector<StoreyBarsFields>& storeys);
 
 }  // namespace qinglan::basement

@@ -11,33 +11,21 @@
 namespace qinglan::basement {
 namespace {
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using Texts = testing::EntryTexts;
 
-struct ThreeStoreyRun {
-  RecordingSink sink;
-  Form form;
+struct ThreeStoreyRun : testing::WindowRun {
   // Sets the texts, clicks the given controls (options) and then computes.
-  explicit ThreeStoreyRun(Texts texts = {}, std::vector<std::string> clicks = {}) : form(FindForm("Form3"), &sink) {
-    compute(std::move(texts), std::move(clicks));
+  explicit ThreeStoreyRun(const Texts& texts = {}, const std::vector<std::string>& clicks = {})
+      : WindowRun("Form3", "Text33") {
+    compute(texts, clicks);
   }
-  void compute(Texts texts, std::vector<std::string> clicks = {}) {
-    sink.messages.clear();
-    for (const auto& [name, text] : texts) form.setText(name, text);
-    for (const auto& c : clicks) form.click(c);
-    form.click("Command1");
-  }
-  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text33")); }
-  std::vector<std::string> messages() const { return testing::MessageTexts(sink); }
   // Provided steel, ratio, crack width and verdict of storeys 1, 2 and 3.
   std::vector<std::string> results() const {
-    return {form.text("Text18"), form.text("Text19"), form.text("Text28"), form.text("Text29"),
-            form.text("Text22"), form.text("Text23"), form.text("Text34"), form.text("Text30"),
-            form.text("Text26"), form.text("Text27"), form.text("Text31"), form.text("Text32")};
+    return texts({"Text18", "Text19", "Text28", "Text29", "Text22", "Text23", "Text34", "Text30", "Text26", "Text27",
+                  "Text31", "Text32"});
   }
   // Air-defence steel and ratio at the top and at the bottom of the storey.
-  std::vector<std::string> blastResults() const {
-    return {form.text("Text37"), form.text("Text38"), form.text("Text39"), form.text("Text40")};
-  }
+  std::vector<std::string> blastResults() const { return texts({"Text37", "Text38", "Text39", "Text40"}); }
 };
 
 // The default entries: water head 1000 mm (case 1, in the first storey), C30, fy 300,
@@ -180,10 +168,9 @@ const std::vector<std::string> kBlastStorey1 = {
     "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。",
 };
 
+// The 98-line sheet: the golden lines, then empty slots.
 void expectSheet(const std::vector<std::string>& lines, const std::vector<std::string>& golden) {
-  ASSERT_EQ(lines.size(), 98u);
-  for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << "line " << i + 1;
-  for (size_t i = golden.size(); i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << "line " << i + 1;
+  testing::ExpectSheet(lines, 98, golden);
 }
 
 const std::vector<std::string> kDefaultResults = {"1282.81591666667", "0.43", "0.16", "满足要求",
@@ -400,11 +387,7 @@ TEST(ThreeStoreyWall, InputsThatCannotBeComputedAreRefusedBeforeTheSheet) {
     ASSERT_EQ(r.results(), kDefaultResults);
     r.compute(c.texts, c.clicks);
     if (c.clicks.empty()) r.compute({}, {"Option2"});
-    ASSERT_FALSE(r.sink.messages.empty()) << c.message;
-    EXPECT_EQ(r.messages().back(), c.message);
-    for (const auto& m : r.sink.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
-    EXPECT_EQ(r.form.text("Text33"), "") << c.message;
-    for (const auto& s : r.results()) EXPECT_EQ(s, "") << c.message;
+    testing::ExpectRefused(r, c.message, r.results());
     for (const auto& s : r.blastResults()) EXPECT_EQ(s, "") << c.message;
   }
 }
@@ -429,22 +412,16 @@ TEST(ThreeStoreyWall, DeclaredFieldsDefaultsAndFilters) {
   EXPECT_EQ(def.caption, "三层地下室侧墙计算");
   EXPECT_EQ(def.computeButton, "Command1");
   EXPECT_EQ(def.control("Command1").text, "验     算");
-  const struct {
-    const char* name;
-    const char* text;
-  } fields[] = {
-      {"Text1", "18"},   {"Text2", "11"},   {"Text3", "0.5"},  {"Text4", "500"},   {"Text5", "3500"},
-      {"Text6", "3500"}, {"Text7", "3200"}, {"Text8", "350"},  {"Text9", "450"},   {"Text10", "500"},
-      {"Text11", "1000"}, {"Text13", "10"}, {"Text14", "30"},  {"Text15", "300"},  {"Text41", "0.8"},
-      {"Text16", "14"},  {"Text17", "120"}, {"Text20", "16"},  {"Text21", "120"},  {"Text24", "16"},
-      {"Text25", "100"}, {"Text36", "30"},
-  };
-  for (const auto& c : fields) {
-    const ControlDef& d = def.control(c.name);
-    EXPECT_EQ(d.kind, ControlKind::Entry) << c.name;
-    EXPECT_EQ(d.text, c.text) << c.name;
-    EXPECT_EQ(d.filter, FilterClass::Decimal) << c.name;
-  }
+  testing::ExpectEntryDefaults(def,
+                               {
+                                   {"Text1", "18"},   {"Text2", "11"},    {"Text3", "0.5"},  {"Text4", "500"},
+                                   {"Text5", "3500"}, {"Text6", "3500"},  {"Text7", "3200"}, {"Text8", "350"},
+                                   {"Text9", "450"},  {"Text10", "500"},  {"Text11", "1000"}, {"Text13", "10"},
+                                   {"Text14", "30"},  {"Text15", "300"},  {"Text41", "0.8"},  {"Text16", "14"},
+                                   {"Text17", "120"}, {"Text20", "16"},   {"Text21", "120"},  {"Text24", "16"},
+                                   {"Text25", "100"}, {"Text36", "30"},
+                               },
+                               FilterClass::Decimal);
   EXPECT_EQ(def.control("Text35").text, "3");
   EXPECT_EQ(def.control("Text35").filter, FilterClass::StoreyNumber);
   EXPECT_EQ(def.control("Text35").filterParam, 3);
@@ -469,16 +446,9 @@ TEST(ThreeStoreyWall, DeclaredFieldsDefaultsAndFilters) {
 // The diagram carries the points, spans, thicknesses and loads a reader looks for.
 TEST(ThreeStoreyWall, DiagramNamesPointsSpansAndLoads) {
   const FormDef& def = FindForm("Form3");
-  ASSERT_NE(def.control("Picture1").drawing, nullptr);
-  std::vector<std::string> labels;
-  for (const auto& op : def.control("Picture1").drawing->ops)
-    if (!op.text.empty()) labels.push_back(op.text);
-  for (const char* want : {"D", "C", "B", "A", "Lo", "L1", "L2", "L3", "d1", "d2", "d3", "H1", "H2", "p", "qD", "qC",
-                           "qB", "qA"}) {
-    bool found = false;
-    for (const auto& l : labels) found = found || l == want;
-    EXPECT_TRUE(found) << "Picture1 lacks " << want;
-  }
+  testing::ExpectDrawingLetters(def, "Picture1",
+                                {"D", "C", "B", "A", "Lo", "L1", "L2", "L3", "d1", "d2", "d3", "H1", "H2", "p", "qD",
+                                 "qC", "qB", "qA"});
 }
 
 TEST(ThreeStoreyWall, SinglePrecisionDepthsArePrintedToSevenDigits) {

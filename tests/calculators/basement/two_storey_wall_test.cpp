@@ -11,33 +11,20 @@
 namespace qinglan::basement {
 namespace {
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using Texts = testing::EntryTexts;
 
-struct TwoStoreyRun {
-  RecordingSink sink;
-  Form form;
-  // Sets the texts, clicks the given controls (options) and then computes.
-  explicit TwoStoreyRun(Texts texts = {}, std::vector<std::string> clicks = {}) : form(FindForm("Form2"), &sink) {
-    compute(std::move(texts), std::move(clicks));
+struct TwoStoreyRun : testing::WindowRun {
+  // Sets the texts (an item of the water-level list chosen), clicks the given controls
+  // (options) and then computes.
+  explicit TwoStoreyRun(const Texts& texts = {}, const std::vector<std::string>& clicks = {})
+      : WindowRun("Form2", "Text33") {
+    compute(texts, clicks);
   }
-  void compute(Texts texts, std::vector<std::string> clicks = {}) {
-    sink.messages.clear();
-    for (const auto& [name, text] : texts) {
-      if (name == "Combo1") form.choose(name, text);
-      else form.setText(name, text);
-    }
-    for (const auto& c : clicks) form.click(c);
-    form.click("Command1");
-  }
-  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text33")); }
-  std::vector<std::string> messages() const { return testing::MessageTexts(sink); }
   // As1, As2, provided 1, ratio 1, provided 2, ratio 2, crack widths and verdicts of both storeys.
   std::vector<std::string> results() const {
-    return {form.text("Text12"), form.text("Text24"), form.text("Text18"), form.text("Text19"),
-            form.text("Text22"), form.text("Text23"), form.text("Text28"), form.text("Text29"),
-            form.text("Text34"), form.text("Text30")};
+    return texts({"Text12", "Text24", "Text18", "Text19", "Text22", "Text23", "Text28", "Text29", "Text34", "Text30"});
   }
-  std::vector<std::string> blastResults() const { return {form.text("Text37"), form.text("Text38")}; }
+  std::vector<std::string> blastResults() const { return texts({"Text37", "Text38"}); }
 };
 
 const Color kRed{211, 0, 0};
@@ -134,10 +121,9 @@ const std::vector<std::string> kStoreyTwoBlast = {
     "         人防计算配筋面积小于裂缝计算配筋面积，按裂缝计算配筋。",
 };
 
+// The 96-line sheet: the golden lines, then empty slots.
 void expectSheet(const std::vector<std::string>& lines, const std::vector<std::string>& golden) {
-  ASSERT_EQ(lines.size(), 96u);
-  for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << "line " << i + 1;
-  for (size_t i = golden.size(); i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << "line " << i + 1;
+  testing::ExpectSheet(lines, 96, golden);
 }
 
 const std::vector<std::string> kDefaultResults = {"719.232864965088", "1025.68863540678", "1282.81591666667", "0.43",
@@ -392,11 +378,7 @@ TEST(TwoStoreyWall, InputsThatCannotBeComputedAreRefusedBeforeTheSheet) {
     TwoStoreyRun r;
     ASSERT_EQ(r.results(), kDefaultResults);
     r.compute(c.texts, c.clicks);
-    ASSERT_FALSE(r.sink.messages.empty()) << c.message;
-    EXPECT_EQ(r.messages().back(), c.message);
-    for (const auto& m : r.sink.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
-    EXPECT_EQ(r.form.text("Text33"), "") << c.message;
-    for (const auto& s : r.results()) EXPECT_EQ(s, "") << c.message;
+    testing::ExpectRefused(r, c.message, r.results());
     EXPECT_FALSE(r.form["Picture2"].visible) << c.message;
   }
 }
@@ -433,21 +415,15 @@ TEST(TwoStoreyWall, DeclaredFieldsDefaultsAndFilters) {
   EXPECT_EQ(def.caption, "两层地下室侧墙计算");
   EXPECT_EQ(def.computeButton, "Command1");
   EXPECT_EQ(def.control("Command1").text, "验     算");
-  const struct {
-    const char* name;
-    const char* text;
-  } fields[] = {
-      {"Text1", "18"},    {"Text2", "11"},     {"Text3", "0.5"},   {"Text4", "0.000"}, {"Text5", "0.500"},
-      {"Text6", "1.000"}, {"Text7", "4.000"},  {"Text8", "7.500"}, {"Text9", "350"},   {"Text10", "400"},
-      {"Text11", "50"},   {"Text13", "10"},    {"Text14", "30"},   {"Text15", "300"},  {"Text25", "0.8"},
-      {"Text16", "14"},   {"Text17", "120"},   {"Text20", "16"},   {"Text21", "120"},  {"Text36", "30"},
-  };
-  for (const auto& c : fields) {
-    const ControlDef& d = def.control(c.name);
-    EXPECT_EQ(d.kind, ControlKind::Entry) << c.name;
-    EXPECT_EQ(d.text, c.text) << c.name;
-    EXPECT_EQ(d.filter, FilterClass::Decimal) << c.name;
-  }
+  testing::ExpectEntryDefaults(def,
+                               {
+                                   {"Text1", "18"},    {"Text2", "11"},    {"Text3", "0.5"},   {"Text4", "0.000"},
+                                   {"Text5", "0.500"}, {"Text6", "1.000"}, {"Text7", "4.000"}, {"Text8", "7.500"},
+                                   {"Text9", "350"},   {"Text10", "400"},  {"Text11", "50"},   {"Text13", "10"},
+                                   {"Text14", "30"},   {"Text15", "300"},  {"Text25", "0.8"},  {"Text16", "14"},
+                                   {"Text17", "120"},  {"Text20", "16"},   {"Text21", "120"},  {"Text36", "30"},
+                               },
+                               FilterClass::Decimal);
   EXPECT_EQ(def.control("Text35").text, "2");
   EXPECT_EQ(def.control("Text35").filter, FilterClass::StoreyNumber);
   EXPECT_EQ(def.control("Text35").filterParam, 2);
@@ -478,18 +454,10 @@ TEST(TwoStoreyWall, DeclaredFieldsDefaultsAndFilters) {
 // The diagrams carry the levels, spans and loads a reader looks for.
 TEST(TwoStoreyWall, DiagramsNameLevelsSpansAndLoads) {
   const FormDef& def = FindForm("Form2");
-  for (const char* pic : {"OLE1", "OLE2"}) {
-    ASSERT_NE(def.control(pic).drawing, nullptr) << pic;
-    std::vector<std::string> labels;
-    for (const auto& op : def.control(pic).drawing->ops)
-      if (!op.text.empty()) labels.push_back(op.text);
-    for (const char* want : {"H1", "H2", "H3", "H4", "H5", "h1", "L1", "L2", "d1", "d2", "p", "qC", "qB", "qA", "A", "B",
-                             "C"}) {
-      bool found = false;
-      for (const auto& l : labels) found = found || l == want;
-      EXPECT_TRUE(found) << pic << " lacks " << want;
-    }
-  }
+  for (const char* pic : {"OLE1", "OLE2"})
+    testing::ExpectDrawingLetters(def, pic,
+                                  {"H1", "H2", "H3", "H4", "H5", "h1", "L1", "L2", "d1", "d2", "p", "qC", "qB", "qA",
+                                   "A", "B", "C"});
 }
 
 TEST(TwoStoreyWall, SquaresOfTheSpansAreFormedFirst) {
