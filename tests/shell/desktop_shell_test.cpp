@@ -90,7 +90,9 @@ class DesktopShellTest : public ShellTest {
     EXPECT_EQ(visible.empty() ? std::string() : visible[0], shown);
     for (const CatalogueEntry& e : Catalogue()) {
       QMdiSubWindow* sub = main().subWindow(e.window);
-      if (sub && e.window != shown) EXPECT_FALSE(sub->isVisible()) << e.window;
+      if (sub && e.window != shown) {
+        EXPECT_FALSE(sub->isVisible()) << e.window;
+      }
     }
     QMdiSubWindow* current = shown.empty() ? nullptr : main().subWindow(shown);
     const bool maximised = current && current->isMaximized() && !current->isMinimized();
@@ -146,7 +148,9 @@ TEST_F(DesktopShellTest, ChildWindowButtonsActOnlyOnTheCalculatorShown) {
       expectOneCalculatorRule(seq.name + std::string(" / ") + step);
     }
     EXPECT_EQ(main().shown(), seq.shownAtEnd);
-    if (seq.shownAtEnd.empty()) EXPECT_TRUE(visibleCalculators().empty());
+    if (seq.shownAtEnd.empty()) {
+      EXPECT_TRUE(visibleCalculators().empty());
+    }
     // The footing was never shown to a button: it is there with the typed value.
     ASSERT_NE(main().view("Form8"), nullptr);
     EXPECT_EQ(main().view("Form8")->form().text("Text1"), "300");
@@ -469,8 +473,9 @@ TEST_F(DesktopShellTest, DrawingsStayReadableAndSmallWindowsScroll) {
         if (!p->drawing() || !p->isVisible()) continue;
         pictures = true;
         const int letters = SmallestLettering(*p->drawing());
-        if (letters > 0)
+        if (letters > 0) {
           EXPECT_GE(p->scale() * letters, 9.0 - 1e-9) << p->objectName().toStdString() << " at scale " << p->scale();
+        }
       }
       auto* scroll = main().findChild<QScrollArea*>(QStringLiteral("scroll_") + QString::fromStdString(e.window));
       ASSERT_NE(scroll, nullptr);
@@ -478,8 +483,9 @@ TEST_F(DesktopShellTest, DrawingsStayReadableAndSmallWindowsScroll) {
       QMdiSubWindow* sub = main().subWindow(e.window);
       EXPECT_TRUE(sub->isMaximized());
       EXPECT_EQ(sub->size(), main().area()->viewport()->size());
-      if (small && pictures)
+      if (small && pictures) {
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+      }
       if (small && e.window == std::string("Form3")) saveShot(main(), "small-window.png");
     }
   }

@@ -17,16 +17,13 @@ constexpr double kPi = 3.1415926;
 
 }  // namespace
 
-PileRefusal checkDrilledDetailing(const DrilledDetailingInput& in) {
-  if (in.D == 0) return {"桩身直径D不能为0，请重新输入", kInputTitle};
-  if (in.bars == 0) return {"纵筋根数不能为0，请重新输入", kInputTitle};
-  return {};
-}
+PileRefusal checkDrilledDetailing(const DrilledDetailingInput& in) { return checkPileBars(in.D, in.bars); }
 
 DrilledDetailingResult computeDrilledDetailing(const DrilledDetailingInput& in) {
   DrilledDetailingResult r;
-  r.ratio = 100 * in.bars * in.barDiameter * in.barDiameter / (in.D * in.D);
-  r.barSpacing = kPi * in.D / in.bars;
+  const PileBars bars = computePileBars(in.D, in.bars, in.barDiameter);
+  r.ratio = bars.ratio;
+  r.barSpacing = bars.spacing;
   r.volume = in.length * kPi * std::pow(in.D / 2000, 2);
   return r;
 }
@@ -107,7 +104,6 @@ std::shared_ptr<const Drawing> pileSketch() {
 }
 
 const FormDef& buildForm() {
-  const std::vector<std::string> strata = {"粘,粉土", "砂土", "强风化", "中风化", "微风化"};
   static const FormDef def(
       "Form28", "Form28",
       column({
@@ -118,23 +114,16 @@ const FormDef& buildForm() {
                             frame("Frame2", "桩底条件",
                                   {
                                       row({"D=", entry("Text1", "1200", FilterClass::Decimal).width(6), "mm"}),
-                                      row({"持力层为", combo("Combo2", strata, "强风化", false)}),
+                                      row({"持力层为", combo("Combo2", pileStrata(), "强风化", false)}),
                                       row({stretch(), button("Command1", "构造规定", runDrilledDetailing)}),
                                   }),
-                            frame("Frame4", "纵筋构造配筋方案",
-                                  {
-                                      row({entry("Text22", "20").width(3).label("纵筋根数n"), "Φ",
-                                           entry("Text23", "16").width(3).label("纵筋直径d … mm")}),
-                                      row({"配筋率", "(%)", entry("Text24", "").width(6).result().label("配筋率(%)"), "  间距", "(mm)",
-                                           entry("Text25", "").width(5).result().label("间距(mm)")}),
-                                  }),
-                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}),
+                            pileBarsFrame(),
+                            pileVolumeFrame(),
                             row({"桩承载力特征值=", entry("Text2", "", FilterClass::Decimal).width(8).result(), "kN"}),
                         }),
                         column({
                             pileCapacityFrame(runDrilledCapacity),
-                            row({button("Command3", "极限侧阻力标准值查询", OpenChart("frmTip")),
-                                 button("Command4", "极限端阻力标准值查询", OpenChart("frmTip2"))}),
+                            pileTableButtons("frmTip2"),
                         }),
                         picture("OLE1", pileSketch()).size(200, 300),
                         stretch(),

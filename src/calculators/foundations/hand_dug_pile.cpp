@@ -25,11 +25,7 @@ bool finite(std::initializer_list<double> values) {
 
 }  // namespace
 
-PileRefusal checkHandDugDetailing(const HandDugDetailingInput& in) {
-  if (in.D == 0) return {"桩身直径D不能为0，请重新输入", kInputTitle};
-  if (in.bars == 0) return {"纵筋根数不能为0，请重新输入", kInputTitle};
-  return {};
-}
+PileRefusal checkHandDugDetailing(const HandDugDetailingInput& in) { return checkPileBars(in.D, in.bars); }
 
 HandDugDetailingResult computeHandDugDetailing(const HandDugDetailingInput& in) {
   HandDugDetailingResult r;
@@ -51,8 +47,9 @@ HandDugDetailingResult computeHandDugDetailing(const HandDugDetailingInput& in) 
   else if (s == "强风化") r.H1 = in.D;
   else if (s == "中风化") r.H1 = std::max(0.4 * in.D, 500.0);
   else if (s == "微风化") r.H1 = std::max(0.2 * in.D, 200.0);
-  r.ratio = 100 * in.bars * in.barDiameter * in.barDiameter / (in.D * in.D);
-  r.barSpacing = kPi * in.D / in.bars;
+  const PileBars bars = computePileBars(in.D, in.bars, in.barDiameter);
+  r.ratio = bars.ratio;
+  r.barSpacing = bars.spacing;
   // A cylinder of Do and h1 + 100 mm, the frustum of the bell, the shaft above the bell.
   r.volume = (0.1 + r.h1 / 1000) * kPi * std::pow(in.Do / 2000, 2) +
              kPi * r.h2 * (in.D * in.D + in.D * in.Do + in.Do * in.Do) / (12 * 1e9) +
@@ -154,7 +151,6 @@ std::shared_ptr<const Drawing> pileSketch() {
 }
 
 const FormDef& buildForm() {
-  const std::vector<std::string> strata = {"粘,粉土", "砂土", "强风化", "中风化", "微风化"};
   static const FormDef def(
       "Form25", "人工挖孔灌注桩",
       column({
@@ -166,7 +162,7 @@ const FormDef& buildForm() {
                                   {
                                       row({"D=", entry("Text1", "1200", FilterClass::Decimal).width(6), "mm", "  Do=",
                                            entry("Text2", "1700", FilterClass::Decimal).width(6), "mm"}),
-                                      row({"持力层为", combo("Combo2", strata, "强风化", false), "  土质较",
+                                      row({"持力层为", combo("Combo2", pileStrata(), "强风化", false), "  土质较",
                                            combo("Combo1", {"好", "差"}, "好", false).width(3)}),
                                       row({"H1=", entry("Text3", "", FilterClass::Decimal).width(6).result(), "mm",
                                            "  h=", entry("Text4", "", FilterClass::Decimal).width(6).result(), "mm"}),
@@ -176,14 +172,8 @@ const FormDef& buildForm() {
                                            "  桩中距=", entry("Text8", "").width(6).result(), "m"}),
                                       row({stretch(), button("Command1", "构造规定", runHandDugDetailing)}),
                                   }),
-                            frame("Frame4", "纵筋构造配筋方案",
-                                  {
-                                      row({entry("Text22", "20").width(3).label("纵筋根数n"), "Φ",
-                                           entry("Text23", "16").width(3).label("纵筋直径d … mm")}),
-                                      row({"配筋率", "(%)", entry("Text24", "").width(6).result().label("配筋率(%)"), "  间距", "(mm)",
-                                           entry("Text25", "").width(5).result().label("间距(mm)")}),
-                                  }),
-                            frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}),
+                            pileBarsFrame(),
+                            pileVolumeFrame(),
                             frame("Frame7", "桩身条件",
                                   {row({"混凝土强度等级为",
                                         combo("Combo9", {"C25", "C30", "C35", "C40", "C45"}, "C30", false).width(4)})}),
@@ -195,8 +185,7 @@ const FormDef& buildForm() {
                                       row({"单桩竖向承载力特征值R=", entry("Text27", "").width(8).result(), "kN"}),
                                       row({"桩身强度承载力Q=", entry("Text28", "").width(8).result(), "kN"}),
                                   }),
-                            row({button("Command3", "极限侧阻力标准值查询", OpenChart("frmTip")),
-                                 button("Command4", "极限端阻力标准值查询", OpenChart("frmTip1"))}),
+                            pileTableButtons("frmTip1"),
                         }),
                         picture("OLE1", pileSketch()).size(220, 300),
                         stretch(),

@@ -210,6 +210,41 @@ void showPileLayers(Form& f) {
   }
 }
 
+PileRefusal checkPileBars(double D, double bars) {
+  if (D == 0) return {"桩身直径D不能为0，请重新输入", kInputTitle};
+  if (bars == 0) return {"纵筋根数不能为0，请重新输入", kInputTitle};
+  return {};
+}
+
+PileBars computePileBars(double D, double bars, double barDiameter) {
+  PileBars b;
+  b.ratio = 100 * bars * barDiameter * barDiameter / (D * D);
+  b.spacing = kPi * D / bars;
+  return b;
+}
+
+const std::vector<std::string>& pileStrata() {
+  static const std::vector<std::string> strata = {"粘,粉土", "砂土", "强风化", "中风化", "微风化"};
+  return strata;
+}
+
+Node pileBarsFrame() {
+  return frame("Frame4", "纵筋构造配筋方案",
+               {
+                   row({entry("Text22", "20").width(3).label("纵筋根数n"), "Φ",
+                        entry("Text23", "16").width(3).label("纵筋直径d … mm")}),
+                   row({"配筋率", "(%)", entry("Text24", "").width(6).result().label("配筋率(%)"), "  间距", "(mm)",
+                        entry("Text25", "").width(5).result().label("间距(mm)")}),
+               });
+}
+
+Node pileVolumeFrame() { return frame("Frame5", "", {row({"混凝土用量", entry("Text26", "").width(15).result(), "m³"})}); }
+
+Node pileTableButtons(const std::string& endChart) {
+  return row({button("Command3", "极限侧阻力标准值查询", OpenChart("frmTip")),
+              button("Command4", "极限端阻力标准值查询", OpenChart(endChart))});
+}
+
 Node pileCapacityFrame(Handler onCapacity) {
   const std::vector<std::string> kinds = {kClaySilt, kSandGravel};
   std::vector<Node> rows;

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/form.h"
 
@@ -77,6 +78,26 @@ PileLayers readPileLayers(const Form& f);
 Node pileCapacityFrame(Handler onCapacity);
 // The layer-count list chose a count: shows rows 1..n and hides the others.
 void showPileLayers(Form& f);
+
+// The longitudinal bars by detailing of both pile windows, n bars of d in a shaft of D:
+// the ratio 100·n·d²/D² (%) and the spacing π·D/n along the perimeter (mm).
+struct PileBars {
+  double ratio = 0, spacing = 0;
+};
+// A shaft diameter or a bar count of 0 is refused (both divide).
+PileRefusal checkPileBars(double D, double bars);
+PileBars computePileBars(double D, double bars, double barDiameter);
+
+// The bearing strata of both pile windows (list Combo2).
+const std::vector<std::string>& pileStrata();
+// The frame "纵筋构造配筋方案" of both pile windows: n and d (Text22, Text23), the ratio
+// and the spacing (Text24, Text25).
+Node pileBarsFrame();
+// The frame of the concrete volume (Text26).
+Node pileVolumeFrame();
+// The buttons that show the tables of the shaft resistance qsik (frmTip) and of the end
+// resistance qpk (`endChart`).
+Node pileTableButtons(const std::string& endChart);
 
 // Refusal messages of the pile windows.
 extern const char* const kInputTitle;  // "输入有误"

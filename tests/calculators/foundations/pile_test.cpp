@@ -39,12 +39,31 @@ PileRun drilled(Texts t = {}, std::vector<std::string> clicks = {"Command1", "Co
 
 // A whole sheet: the golden lines, then empty lines up to 76.
 void expectSheet(const std::vector<std::string>& lines, const std::vector<std::string>& golden) {
-  ASSERT_EQ(lines.size(), 76u);
-  for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << "line " << i + 1;
-  for (size_t i = golden.size(); i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << "line " << i + 1;
+  testing::ExpectSheet(lines, 76, golden);
 }
 
 const std::string kS1 = "本工程依据规范《建筑桩基技术规范》JGJ94-2008（以下简称《规范》）进行计算。";
+
+// The opening lines of a hand-dug sheet with the default pile (D 1200, Do 1700, lining
+// 100, 18 m, C30) and tip layer (clay and silt 2 m, qsk 60, qpk 5000), and its closing
+// lines of the pile body: A = 1.13 m², Q = 1.13·1000·14.3·0.6 = 9695.4 -> 9695.
+const std::vector<std::string> kHandDugConditions = {
+    kS1,
+    "条件：桩身尺寸：桩身直径D=1200mm、桩扩大头直径Do=1700mm、护壁厚度c=100mm",
+    "                桩长L=18m;桩身混凝土强度等级为C30",
+    "      土层状况：粘,粉土，厚2m，侧阻力qsk=60kPa，端阻力qpk=5000kPa。",
+};
+const std::vector<std::string> kHandDugBody = {
+    "          桩身截面A= π(D/2)\uE010=3.14×(1.2/2)\uE010=1.13m\uE010。 ",
+    "          桩身强度承载力Q=A*fc*ψc = 1.13*1000*14.3 *0.6=9695kN",
+};
+
+// Parts of a golden sheet, one after the other.
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 // ---------------------------------------------------------------------------------
 // Hand-dug pile, Form25.
@@ -54,15 +73,9 @@ TEST(HandDugPile, DefaultsDetailing) {
   // b = (1700-1200)/2 = 250, "好": h1 = b, h2 = 2b; "强风化": H1 = D; 1.5·Do = 2.55 m;
   // 100·20·16²/1200² = 0.3556 %; π·1200/20 = 188.50 -> 188; volume by the three parts
   // 0.79444 + 0.83383 + 19.50929 = 21.1375513106417 m³.
-  EXPECT_EQ(r.form.text("Text3"), "1200");
-  EXPECT_EQ(r.form.text("Text4"), "750");
-  EXPECT_EQ(r.form.text("Text5"), "250");
-  EXPECT_EQ(r.form.text("Text6"), "500");
-  EXPECT_EQ(r.form.text("Text7"), "250");
-  EXPECT_EQ(r.form.text("Text8"), "2.55");
-  EXPECT_EQ(r.form.text("Text24"), "0.36");
-  EXPECT_EQ(r.form.text("Text25"), "188");
-  EXPECT_EQ(r.form.text("Text26"), "21.1375513106417");
+  testing::ExpectTexts(r.form, {{"Text3", "1200"}, {"Text4", "750"}, {"Text5", "250"}, {"Text6", "500"},
+                                {"Text7", "250"}, {"Text8", "2.55"}, {"Text24", "0.36"}, {"Text25", "188"},
+                                {"Text26", "21.1375513106417"}});
   EXPECT_TRUE(r.sink.messages.empty());
   EXPECT_EQ(r.form.text("RichTextBox1"), "");  // detailing writes no sheet
 }
@@ -105,46 +118,36 @@ TEST(HandDugPile, DefaultsCapacityWholeSheet) {
   EXPECT_EQ(r.form.text("Text27"), "5441");
   EXPECT_EQ(r.form.text("Text28"), "9695");
   EXPECT_TRUE(r.sink.messages.empty());
-  expectSheet(r.lines(),
-              {
-                  kS1,
-                  "条件：桩身尺寸：桩身直径D=1200mm、桩扩大头直径Do=1700mm、护壁厚度c=100mm",
-                  "                桩长L=18m;桩身混凝土强度等级为C30",
-                  "      土层状况：粘,粉土，厚2m，侧阻力qsk=60kPa，端阻力qpk=5000kPa。",
-                  "                砂,石土，厚4m，侧阻力qsk=40kPa",
-                  "                粘,粉土，厚3m，侧阻力qsk=30kPa",
-                  "计算：按《规范》5.3.6得：",
-                  "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
-                  "      ψs2=0.87、ψs3=0.92",
-                  "            Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
-                  "      Quk= u*(ψs1*qs1k*L1+ψs2*qs2k*L2+ψs3*qs3k*L3)+ψp1*qpk*Ap",
-                  "                 =4.40×(0.92×60×2+0.87×40×4+0.92×30×3)+0.83×5000×2.27= 10883 kN",
-                  "               R=Quk/2= 5441 kN",
-                  "          桩身截面A= π(D/2)\uE010=3.14×(1.2/2)\uE010=1.13m\uE010。 ",
-                  "          桩身强度承载力Q=A*fc*ψc = 1.13*1000*14.3 *0.6=9695kN",
-              });
+  expectSheet(r.lines(), Join({kHandDugConditions,
+                               {
+                                   "                砂,石土，厚4m，侧阻力qsk=40kPa",
+                                   "                粘,粉土，厚3m，侧阻力qsk=30kPa",
+                                   "计算：按《规范》5.3.6得：",
+                                   "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
+                                   "      ψs2=0.87、ψs3=0.92",
+                                   "            Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
+                                   "      Quk= u*(ψs1*qs1k*L1+ψs2*qs2k*L2+ψs3*qs3k*L3)+ψp1*qpk*Ap",
+                                   "                 =4.40×(0.92×60×2+0.87×40×4+0.92×30×3)+0.83×5000×2.27= 10883 kN",
+                                   "               R=Quk/2= 5441 kN",
+                               },
+                               kHandDugBody}));
 }
 
 TEST(HandDugPile, OneAndTwoLayersKeepTheirEmptyLines) {
   PileRun one = handDug({{"Combo8", "1层"}}, {"Command2"});
   // Quk = 4.40·0.92·60·2 + 0.83·5000·2.27 = 485.76 + 9420.5 = 9906.26
-  expectSheet(one.lines(),
-              {
-                  kS1,
-                  "条件：桩身尺寸：桩身直径D=1200mm、桩扩大头直径Do=1700mm、护壁厚度c=100mm",
-                  "                桩长L=18m;桩身混凝土强度等级为C30",
-                  "      土层状况：粘,粉土，厚2m，侧阻力qsk=60kPa，端阻力qpk=5000kPa。",
-                  "",
-                  "",
-                  "计算：按《规范》5.3.6得：",
-                  "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
-                  "      Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
-                  "      Quk= u*ψs1*qsik*L1+ψp1*qpk*Ap=4.40×0.92×60×2+0.83×5000×2.27",
-                  "                 = 9906 kN",
-                  "               R=Quk/2= 4953 kN",
-                  "          桩身截面A= π(D/2)\uE010=3.14×(1.2/2)\uE010=1.13m\uE010。 ",
-                  "          桩身强度承载力Q=A*fc*ψc = 1.13*1000*14.3 *0.6=9695kN",
-              });
+  expectSheet(one.lines(), Join({kHandDugConditions,
+                                 {
+                                     "",
+                                     "",
+                                     "计算：按《规范》5.3.6得：",
+                                     "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
+                                     "      Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
+                                     "      Quk= u*ψs1*qsik*L1+ψp1*qpk*Ap=4.40×0.92×60×2+0.83×5000×2.27",
+                                     "                 = 9906 kN",
+                                     "               R=Quk/2= 4953 kN",
+                                 },
+                                 kHandDugBody}));
   PileRun two = handDug({{"Combo8", "2层"}}, {"Command2"});
   // Quk = 4.40·(110.4 + 139.2) + 9420.5 = 10518.74
   const auto l = two.lines();
@@ -161,26 +164,21 @@ TEST(HandDugPile, OneAndTwoLayersKeepTheirEmptyLines) {
 TEST(HandDugPile, FourAndFiveLayersSplitTheirLines) {
   PileRun four = handDug({{"Combo8", "4层"}}, {"Command2"});
   // + 0.92·20·2 = 36.8: Σ = 369.2, Quk = 9420.5 + 1624.48 = 11044.98
-  expectSheet(four.lines(),
-              {
-                  kS1,
-                  "条件：桩身尺寸：桩身直径D=1200mm、桩扩大头直径Do=1700mm、护壁厚度c=100mm",
-                  "                桩长L=18m;桩身混凝土强度等级为C30",
-                  "      土层状况：粘,粉土，厚2m，侧阻力qsk=60kPa，端阻力qpk=5000kPa。",
-                  "                砂,石土，厚4m，侧阻力qsk=40kPa",
-                  "                粘,粉土，厚3m，侧阻力qsk=30kPa",
-                  "                粘,粉土，厚2m，侧阻力qsk=20kPa",
-                  "计算：按《规范》5.3.6得：",
-                  "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
-                  "      ψs2=0.87、ψs3=0.92、ψs4=0.92",
-                  "            Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
-                  "      Quk= u*(ψs1*qs1k*L1+ψs2*qs2k*L2+ψs3*qs3k*L3+ψs4*qs4k*L4)+ψp1*qpk*Ap",
-                  "                 =4.40×(0.92×60×2+0.87×40×4+0.92×30×3+0.92×20×2)+0.83×5000×2.27",
-                  "                 = 11044 kN",
-                  "               R=Quk/2= 5522 kN",
-                  "          桩身截面A= π(D/2)\uE010=3.14×(1.2/2)\uE010=1.13m\uE010。 ",
-                  "          桩身强度承载力Q=A*fc*ψc = 1.13*1000*14.3 *0.6=9695kN",
-              });
+  expectSheet(four.lines(), Join({kHandDugConditions,
+                                  {
+                                      "                砂,石土，厚4m，侧阻力qsk=40kPa",
+                                      "                粘,粉土，厚3m，侧阻力qsk=30kPa",
+                                      "                粘,粉土，厚2m，侧阻力qsk=20kPa",
+                                      "计算：按《规范》5.3.6得：",
+                                      "      ψs1=0.92、ψp1=0.83，u=π(d+2c)=3.14×(1.2+2×0.1)=4.40m。 ",
+                                      "      ψs2=0.87、ψs3=0.92、ψs4=0.92",
+                                      "            Ap= π(Do/2)\uE010=3.14×(1.7/2)\uE010=2.27m\uE010。 ",
+                                      "      Quk= u*(ψs1*qs1k*L1+ψs2*qs2k*L2+ψs3*qs3k*L3+ψs4*qs4k*L4)+ψp1*qpk*Ap",
+                                      "                 =4.40×(0.92×60×2+0.87×40×4+0.92×30×3+0.92×20×2)+0.83×5000×2.27",
+                                      "                 = 11044 kN",
+                                      "               R=Quk/2= 5522 kN",
+                                  },
+                                  kHandDugBody}));
   PileRun five = handDug({{"Combo8", "5层"}, {"Combo6", "砂,石土"}}, {"Command2"});
   // + 0.87·10·1 = 8.7: Σ = 377.9, Quk = 9420.5 + 1662.76 = 11083.26
   const auto l = five.lines();
