@@ -25,13 +25,15 @@ bool ParseSheetOption(const std::vector<std::string>& args, size_t& i, SheetOutp
 
 namespace {
 
+// The directory of the running executable. Never the working directory: a module is
+// loaded only from where the program was installed, not from wherever it is run.
 std::string ExecutableDirectory() {
   std::vector<char> buf(4096);
   const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return ".";
-  const std::string exe(buf.data(), static_cast<size_t>(n));
+  const std::string exe = n > 0 ? std::string(buf.data(), static_cast<size_t>(n)) : std::string();
   const size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? "." : exe.substr(0, slash);
+  if (slash == std::string::npos) throw OutputError("cannot find the directory of qinglan-cli for the PDF module");
+  return exe.substr(0, slash);
 }
 
 QinglanWriteSheetPdf LoadWriter() {

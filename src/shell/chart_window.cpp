@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qinglan::shell {
 
@@ -16,6 +17,32 @@ constexpr double kCellPadX = 6;     // inside a cell, left and right
 constexpr double kCellPadY = 3;     // inside a cell, above and below
 constexpr double kGap = 6;          // between the title lines, the table and the notes
 constexpr double kNoticeWidth = 520;
+
+// A document of rich text without margins in the window's font (bold where asked), laid
+// out to `textWidth` (< 0: one line as wide as its text).
+void SetUpDocument(QTextDocument& doc, const QFont& font, const QString& html, bool bold, double textWidth) {
+  doc.setDocumentMargin(0);
+  QFont f = font;
+  f.setBold(bold);
+  doc.setDefaultFont(f);
+  doc.setHtml(html);
+  doc.setTextWidth(textWidth);
+}
+
+// The size the text of such a document takes: its ideal width when it is not wrapped.
+QSizeF DocumentSize(const QTextDocument& doc, double textWidth) {
+  if (textWidth < 0) return QSizeF(doc.idealWidth(), doc.size().height());
+  return doc.size();
+}
+
+// Widens the tracks (columns or rows) first .. first + span - 1 evenly where together they
+// give less than `need`.
+void Widen(std::vector<double>& tracks, int first, int span, double need) {
+  double have = 0;
+  for (int k = first; k < first + span; ++k) have += tracks[static_cast<size_t>(k)];
+  if (need > have)
+    for (int k = first; k < first + span; ++k) tracks[static_cast<size_t>(k)] += (need - have) / span;
+}
 
 }  // namespace
 
@@ -46,26 +73,15 @@ ChartWindow::ChartWindow(const ChartDef& def, QWidget* parent)
 
 QSizeF ChartWindow::htmlSize(const QString& html, bool bold, double textWidth) const {
   QTextDocument doc;
-  doc.setDocumentMargin(0);
-  QFont f = font_;
-  f.setBold(bold);
-  doc.setDefaultFont(f);
-  doc.setHtml(html);
-  doc.setTextWidth(textWidth);
-  if (textWidth < 0) return QSizeF(doc.idealWidth(), doc.size().height());
-  return doc.size();
+  SetUpDocument(doc, font_, html, bold, textWidth);
+  return DocumentSize(doc, textWidth);
 }
 
 void ChartWindow::drawHtml(QPainter& p, const QString& html, const QRectF& rect, Qt::Alignment align, bool bold,
                            double textWidth) const {
   QTextDocument doc;
-  doc.setDocumentMargin(0);
-  QFont f = font_;
-  f.setBold(bold);
-  doc.setDefaultFont(f);
-  doc.setHtml(html);
-  doc.setTextWidth(textWidth);
-  const QSizeF s(textWidth < 0 ? doc.idealWidth() : doc.size().width(), doc.size().height());
+  SetUpDocument(doc, font_, html, bold, textWidth);
+  const QSizeF s = DocumentSize(doc, textWidth);
   double x = rect.left();
   if (align & Qt::AlignHCenter) x = rect.left() + (rect.width() - s.width()) / 2;
   else if (align & Qt::AlignRight) x = rect.right() - s.width();
@@ -107,20 +123,11 @@ void ChartWindow::layOut() {
     for (int pass = 0; pass < 2; ++pass) {
       for (size_t i = 0; i < cells_.size(); ++i) {
         const ChartCell& c = cells_[i];
-        if ((pass == 0) != (c.columns == 1)) continue;
-        double have = 0;
-        for (int k = c.column; k < c.column + c.columns; ++k) have += w[static_cast<size_t>(k)];
-        if (need[i].width() > have)
-          for (int k = c.column; k < c.column + c.columns; ++k)
-            w[static_cast<size_t>(k)] += (need[i].width() - have) / c.columns;
+        if ((pass == 0) == (c.columns == 1)) Widen(w, c.column, c.columns, need[i].width());
       }
       for (size_t i = 0; i < cells_.size(); ++i) {
         const ChartCell& c = cells_[i];
-        if ((pass == 0) != (c.rows == 1)) continue;
-        double have = 0;
-        for (int k = c.row; k < c.row + c.rows; ++k) have += h[static_cast<size_t>(k)];
-        if (need[i].height() > have)
-          for (int k = c.row; k < c.row + c.rows; ++k) h[static_cast<size_t>(k)] += (need[i].height() - have) / c.rows;
+        if ((pass == 0) == (c.rows == 1)) Widen(h, c.row, c.rows, need[i].height());
       }
     }
     // Whole pixels, so that every rule falls on a pixel and draws sharp.

@@ -61,6 +61,11 @@ struct WindowRun {
   }
 };
 
+// The named controls hold the given texts.
+inline void ExpectTexts(const Form& form, const std::vector<std::pair<std::string, std::string>>& expected) {
+  for (const auto& [name, text] : expected) EXPECT_EQ(form.text(name), text) << name;
+}
+
 // A refused compute: `message` ("text/title") is the last box shown, every box is an
 // error box, the sheet is emptied and every result text given is blank.
 inline void ExpectRefused(const WindowRun& r, const std::string& message, const std::vector<std::string>& results) {

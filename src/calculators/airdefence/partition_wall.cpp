@@ -66,7 +66,8 @@ PartitionWallResult computePartitionWall(const PartitionWallInput& in, const Mat
   r.fyr = mat.fyr();
   const double fcr = r.fcr, fyr = r.fyr;
   const double N = in.N;  // kN
-  const double N1000 = static_cast<float>(N * 1000);  // N, held in single precision
+  // N x 1000 in newtons, held in single precision as N is; every formula below takes it.
+  const double N1000 = static_cast<float>(N * 1000);
 
   // Formula 7.3.4-1 with symmetric reinforcement (alpha1 printed, not applied).
   r.chi = N1000 / (fcr * 1000);
@@ -99,17 +100,17 @@ PartitionWallResult computePartitionWall(const PartitionWallInput& in, const Mat
   if (r.large) {
     r.chiBelow2a = r.chi < 2 * r.a;
     if (!r.chiBelow2a) {
-      r.As = (N * 1000 * r.e - fcr * 1000 * r.chi * (h0 - r.chi / 2)) / lever;  // formula 7.3.4-2
+      r.As = (N1000 * r.e - fcr * 1000 * r.chi * (h0 - r.chi / 2)) / lever;  // formula 7.3.4-2
     } else {
       r.es = r.eta * r.ei - d / 2 + r.a;  // formula 7.2.5
-      r.As = N * 1000 * r.es / lever;
+      r.As = N1000 * r.es / lever;
     }
   } else {
     const double h0sq = h0 * h0;
-    r.xiSmall = r.xiB + (N * 1000 - r.xiB * alpha1 * fcr * 1000 * h0) /
-                            ((N * 1000 * r.e - 0.43 * fcr * 1000 * h0sq) / ((beta1 - r.xiB) * (h0 - r.a)) +
+    r.xiSmall = r.xiB + (N1000 - r.xiB * alpha1 * fcr * 1000 * h0) /
+                            ((N1000 * r.e - 0.43 * fcr * 1000 * h0sq) / ((beta1 - r.xiB) * (h0 - r.a)) +
                              fcr * 1000 * h0);
-    r.As = (N * 1000 * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * alpha1 * fcr * 1000 * h0sq) / lever;  // 7.3.4-7
+    r.As = (N1000 * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * alpha1 * fcr * 1000 * h0sq) / lever;  // 7.3.4-7
   }
   r.rho = ToSingle(std::fabs(r.As / (10 * d)));
   return r;

@@ -263,7 +263,8 @@ std::string sideWallSheet(const SideWallInput& in, const MaterialAdjustment& mat
   s.set(48, "   受压区高度x=fy×As/(α×fc×b)=" + S(r.fyr) + "×" + As + "/(" + G(concrete.alpha1) + "×" + G(r.fcr) +
                 "×1000)=" + F2(r.x) + "mm");
   if (r.withinBalanced) {
-    s.set(49, "   ξ=x/ho=" + F2(r.x) + "/" + F0(r.h0) + "=" + F4(r.xi) + "≤ξb");
+    // h0 is held in single precision, so it is printed from its 7 significant digits.
+    s.set(49, "   ξ=x/ho=" + F2(r.x) + "/" + FormatFixed(r.h0, 0) + "=" + F4(r.xi) + "≤ξb");
     s.set(50, "   M=α×fc×b×x×(ho-x/2)=" + G(concrete.alpha1) + "×" + G(r.fcr) + "×1000×" + F2(r.x) + "×(" + S(r.h0) +
                   "-" + F2(r.x) + "/2)/1000000=" + F2(r.Mu) + "kN.m");
     const std::string product = FormatFixed(in.mu, 2) + "×" + F2(r.Mq) + "=" + F2(r.muMq);

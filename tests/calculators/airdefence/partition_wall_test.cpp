@@ -249,6 +249,20 @@ TEST(AirDefencePartitionWall, XiEqualToXiBTakesTheLargeEccentricityBranch) {
   EXPECT_EQ(lines[37], "        根据规范公式(7.3.4-2)得");
 }
 
+TEST(AirDefencePartitionWall, AxialForceInNewtonsHeldInSinglePrecisionInEveryFormula) {
+  // N = 333333 kN: N x 1000 = 333,333,000 N is 333,332,992 N in single precision, the value
+  // chi and xi1 already take. The small-eccentricity steel takes it too: As = 472,249 mm2
+  // (472,250 with the exact product).
+  PartitionRun r(Texts{{"Text5", "333333"}});
+  EXPECT_EQ(r.form.text("Text7"), "小偏心受压");
+  EXPECT_EQ(r.form.text("Text9"), "472,249");
+  EXPECT_EQ(r.form.text("Text10"), "157.42");
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[39], "          ×(275-25)]+1×21.45×1000×275}+0.55=0.9772");
+  EXPECT_EQ(lines[43], "          = 472,249mm\uE010");
+}
+
 TEST(AirDefencePartitionWall, ChecksAfterTheSheetEmptyItAndTheResults) {
   const struct {
     Texts texts;

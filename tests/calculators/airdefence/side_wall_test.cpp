@@ -317,6 +317,18 @@ TEST(AirDefenceSideWall, ReinforcementRatioAndTheFloorOfRhoTe) {
   EXPECT_EQ(lines[40], "   ψ=1.1-0.65×ftk/ρte/σsk=1.1-0.65×2.01/0.02/60=0.2190");
 }
 
+TEST(AirDefenceSideWall, EffectiveDepthPrintedFromItsSinglePrecisionValue) {
+  // d = 400.49997 (pasted): h0 = 343.49997 held in single precision is 343.4999695, which is
+  // 343.5000 to 7 significant digits. The xi line rounds that to 344, as the stress line and
+  // the moment line show 343.5 (from 15 digits it would read 343).
+  WallRun r(Texts{{"Text4", "400.49997"}});
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[38], "   σsk=M/(0.87×ho×As)=87.08×1000000/(0.87×343.5×1,539)=189N/mm\uE010");
+  EXPECT_EQ(lines[48], "   ξ=x/ho=29.07/344=0.0846≤ξb");
+  EXPECT_EQ(lines[49], "   M=α×fc×b×x×(ho-x/2)=1×21.45×1000×29.07×(343.5-29.07/2)/1000000=205.09kN.m");
+}
+
 TEST(AirDefenceSideWall, NoSurchargeAndCoefficientsPrintedAfterTheLiteralZero) {
   // K = 1: qt1 = 9, qt2 = 18, qt3 = 18 + 11 x 4.5 = 67.5.
   WallRun r(Texts{{"Text7", "0"}, {"Text9", "1"}});

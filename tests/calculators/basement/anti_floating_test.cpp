@@ -13,23 +13,12 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-struct FloatRun {
-  RecordingSink sink;
-  Form form;
-  explicit FloatRun(Texts texts = Texts{}, std::vector<std::string> clicks = {}) : form(FindForm("Form14"), &sink) {
-    compute(std::move(texts), std::move(clicks));
+struct FloatRun : testing::WindowRun {
+  explicit FloatRun(const Texts& texts = Texts{}, const std::vector<std::string>& clicks = {})
+      : WindowRun("Form14", "Text12") {
+    compute(texts, clicks);
   }
-  void compute(Texts texts, std::vector<std::string> clicks = {}) {
-    sink.messages.clear();
-    for (const auto& [name, text] : texts) form.setText(name, text);
-    for (const auto& c : clicks) form.click(c);
-    form.click("Command1");
-  }
-  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text12")); }
-  std::vector<std::string> messages() const { return testing::MessageTexts(sink); }
-  std::vector<std::string> results() const {
-    return {form.text("Text17"), form.text("Text18"), form.text("Text19")};
-  }
+  std::vector<std::string> results() const { return texts({"Text17", "Text18", "Text19"}); }
   void expectVerdict(bool ok) const {
     EXPECT_EQ(form.text("Text19"), ok ? "满足要求" : "不满足要求");
     EXPECT_EQ(form["Text19"].fg, kWhite);

@@ -13,26 +13,13 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-struct WallRun {
-  RecordingSink sink;
-  Form form;
+struct WallRun : testing::WindowRun {
   // Sets the texts, clicks the given controls (options) and then computes.
-  explicit WallRun(Texts texts = {}, std::vector<std::string> clicks = {}) : form(FindForm("Form1"), &sink) {
-    for (const auto& [name, text] : texts) form.setText(name, text);
-    for (const auto& c : clicks) form.click(c);
-    form.click("Command1");
+  explicit WallRun(const Texts& texts = {}, const std::vector<std::string>& clicks = {})
+      : WindowRun("Form1", "Text20") {
+    compute(texts, clicks);
   }
-  void compute(Texts texts, std::vector<std::string> clicks = {}) {
-    sink.messages.clear();
-    for (const auto& [name, text] : texts) form.setText(name, text);
-    for (const auto& c : clicks) form.click(c);
-    form.click("Command1");
-  }
-  std::vector<std::string> lines() const { return testing::SheetLines(form.text("Text20")); }
-  std::vector<std::string> messages() const { return testing::MessageTexts(sink); }
-  std::vector<std::string> results() const {
-    return {form.text("Text14"), form.text("Text17"), form.text("Text18"), form.text("Text19"), form.text("Text21")};
-  }
+  std::vector<std::string> results() const { return texts({"Text14", "Text17", "Text18", "Text19", "Text21"}); }
 };
 
 const std::string kThin = "请加大墙厚/侧墙厚度不够";

@@ -73,15 +73,9 @@ TEST(HandDugPile, DefaultsDetailing) {
   // b = (1700-1200)/2 = 250, "好": h1 = b, h2 = 2b; "强风化": H1 = D; 1.5·Do = 2.55 m;
   // 100·20·16²/1200² = 0.3556 %; π·1200/20 = 188.50 -> 188; volume by the three parts
   // 0.79444 + 0.83383 + 19.50929 = 21.1375513106417 m³.
-  EXPECT_EQ(r.form.text("Text3"), "1200");
-  EXPECT_EQ(r.form.text("Text4"), "750");
-  EXPECT_EQ(r.form.text("Text5"), "250");
-  EXPECT_EQ(r.form.text("Text6"), "500");
-  EXPECT_EQ(r.form.text("Text7"), "250");
-  EXPECT_EQ(r.form.text("Text8"), "2.55");
-  EXPECT_EQ(r.form.text("Text24"), "0.36");
-  EXPECT_EQ(r.form.text("Text25"), "188");
-  EXPECT_EQ(r.form.text("Text26"), "21.1375513106417");
+  testing::ExpectTexts(r.form, {{"Text3", "1200"}, {"Text4", "750"}, {"Text5", "250"}, {"Text6", "500"},
+                                {"Text7", "250"}, {"Text8", "2.55"}, {"Text24", "0.36"}, {"Text25", "188"},
+                                {"Text26", "21.1375513106417"}});
   EXPECT_TRUE(r.sink.messages.empty());
   EXPECT_EQ(r.form.text("RichTextBox1"), "");  // detailing writes no sheet
 }

@@ -16,18 +16,15 @@ using Lines = std::vector<std::string>;
 using Slots = std::vector<std::pair<int, std::string>>;
 
 // A run of the window: list items chosen, texts set, options clicked, then compute.
-struct ColumnRun {
-  RecordingSink sink;
-  Form form;
+// The texts are typed over, in a list too (a text that is none of its items).
+struct ColumnRun : testing::WindowRun {
   explicit ColumnRun(const Texts& chosen = {}, const Texts& texts = {}, const std::vector<std::string>& clicks = {})
-      : form(FindForm("Form5"), &sink) {
+      : WindowRun("Form5", "Text20") {
     for (const auto& [name, item] : chosen) form.choose(name, item);
     for (const auto& [name, text] : texts) form.setText(name, text);
     for (const auto& name : clicks) form.click(name);
-    form.click("Command1");
+    form.click(computeButton);
   }
-  Lines lines() const { return testing::SheetLines(form.text("Text20")); }
-  Lines messages() const { return testing::MessageTexts(sink); }
   // first half: ρ | ρv1 | ρv2
   std::string ratios() const { return form.text("Text19") + "|" + form.text("Text18") + "|" + form.text("Text23"); }
   // second half: ρmin | one side | λv | ρv,min

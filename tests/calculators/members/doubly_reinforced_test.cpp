@@ -14,15 +14,8 @@ namespace {
 using Texts = std::vector<std::pair<std::string, std::string>>;
 using Lines = std::vector<std::string>;
 
-struct DoublyRun {
-  RecordingSink sink;
-  Form form;
-  explicit DoublyRun(const Texts& texts = {}) : form(FindForm("Form20"), &sink) {
-    for (const auto& [name, text] : texts) form.setText(name, text);
-    form.click("Command1");
-  }
-  Lines lines() const { return testing::SheetLines(form.text("Text12")); }
-  Lines messages() const { return testing::MessageTexts(sink); }
+struct DoublyRun : testing::WindowRun {
+  explicit DoublyRun(const Texts& texts = {}) : WindowRun("Form20", "Text12") { compute(texts); }
   std::string results() const {
     return form.text("Text9") + "|" + form.text("Text10") + "|" + form.text("Text11") + "|" + form.text("Text14");
   }

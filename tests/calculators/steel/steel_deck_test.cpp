@@ -83,16 +83,10 @@ const std::vector<std::string> kHingedGolden = {
     "                  V=10.26kN≤Min=21.02kN，满足抗剪要求！",
 };
 
-void ExpectSheet(const std::vector<std::string>& lines, const std::vector<std::string>& golden, size_t total) {
-  ASSERT_EQ(lines.size(), total);
-  for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << "line " << i + 1;
-  for (size_t i = golden.size(); i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << "line " << i + 1;
-}
-
 TEST(SteelDeck, DefaultSheetHingedAtBothEnds) {
   DeckRun r;
   EXPECT_TRUE(r.sink.messages.empty());
-  ExpectSheet(r.lines(), kHingedGolden, 81);  // 30 lines and 51 empty ones
+  testing::ExpectSheet(r.lines(), 81, kHingedGolden);  // 30 lines and 51 empty ones
 }
 
 TEST(SteelDeck, DefaultSheetHingedAndFixed) {
@@ -112,7 +106,7 @@ TEST(SteelDeck, DefaultSheetHingedAndFixed) {
   // The design shear is the reaction at the fixed end, 5 q L / 8 (not q L / 2 = 10.26).
   golden[29] = "         支座处剪力V=5×q×L/8=5×7.60×2.70/8=12.83kN。";
   golden[32] = "                  V=12.83kN≤Min=21.02kN，满足抗剪要求！";
-  ExpectSheet(r.lines(), golden, 84);  // three slots hold two lines each
+  testing::ExpectSheet(r.lines(), 84, golden);  // three slots hold two lines each
 }
 
 TEST(SteelDeck, ConstructionStageFails) {
@@ -187,31 +181,21 @@ TEST(SteelDeck, NoLoadGivesZeroDeflection) {
 TEST(SteelDeck, CatalogueLookUps) {
   DeckRun r({}, false);
   // defaults of the display fields
-  EXPECT_EQ(r.form.text("Text18"), "75");
-  EXPECT_EQ(r.form.text("Text19"), "230");
-  EXPECT_EQ(r.form.text("Text17"), "1100");
-  EXPECT_EQ(r.form.text("Text15"), "728.45");
-  EXPECT_EQ(r.form.text("Text16"), "73.71");
+  testing::ExpectTexts(r.form, {{"Text18", "75"}, {"Text19", "230"}, {"Text17", "1100"}, {"Text15", "728.45"},
+                                {"Text16", "73.71"}});
   EXPECT_EQ(r.topPicture(), "Picture3");
   // a profile alone leaves Is and Ws as they were
   r.set("Combo1", "YX 51-250-750");
-  EXPECT_EQ(r.form.text("Text17"), "1000");
-  EXPECT_EQ(r.form.text("Text18"), "51");
-  EXPECT_EQ(r.form.text("Text19"), "250");
-  EXPECT_EQ(r.form.text("Text20"), "3");
-  EXPECT_EQ(r.form.text("Text15"), "728.45");
-  EXPECT_EQ(r.form.text("Text16"), "73.71");
+  testing::ExpectTexts(r.form, {{"Text17", "1000"}, {"Text18", "51"}, {"Text19", "250"}, {"Text20", "3"},
+                                {"Text15", "728.45"}, {"Text16", "73.71"}});
   EXPECT_EQ(r.topPicture(), "Picture16");
   r.set("Combo2", "0.8");
-  EXPECT_EQ(r.form.text("Text15"), "44.23");
-  EXPECT_EQ(r.form.text("Text16"), "14.59");
+  testing::ExpectTexts(r.form, {{"Text15", "44.23"}, {"Text16", "14.59"}});
   r.set("Combo2", "0.6");
-  EXPECT_EQ(r.form.text("Text15"), "无此板厚");
-  EXPECT_EQ(r.form.text("Text16"), "无此板厚");
+  testing::ExpectTexts(r.form, {{"Text15", "无此板厚"}, {"Text16", "无此板厚"}});
   r.set("Combo1", "YX 28-150-900(III)");
   r.set("Combo2", "1.0");
-  EXPECT_EQ(r.form.text("Text15"), "无此类型");
-  EXPECT_EQ(r.form.text("Text16"), "无此类型");
+  testing::ExpectTexts(r.form, {{"Text15", "无此类型"}, {"Text16", "无此类型"}});
   r.set("Combo1", "YX 75-210-840");
   r.set("Combo2", "1.2");
   EXPECT_EQ(r.form.text("Text15"), "欠此类型");
@@ -227,9 +211,7 @@ TEST(SteelDeck, CatalogueLookUps) {
   // a profile text that is no catalogue name
   r.form.setText("Combo1", "YX 99");
   r.set("Combo2", "0.8");
-  EXPECT_EQ(r.form.text("Text15"), "欠此类型");
-  EXPECT_EQ(r.form.text("Text16"), "欠此类型");
-  EXPECT_EQ(r.form.text("Text18"), "75");
+  testing::ExpectTexts(r.form, {{"Text15", "欠此类型"}, {"Text16", "欠此类型"}, {"Text18", "75"}});
 }
 
 TEST(SteelDeck, EveryProfileAndThicknessOfTheCatalogue) {
@@ -294,11 +276,10 @@ TEST(SteelDeck, EveryProfileAndThicknessOfTheCatalogue) {
 TEST(SteelDeck, CopyingTheCatalogueData) {
   DeckRun r({{"Combo1", "YX 28-100-800(II)"}, {"Combo2", "0.8"}}, false);
   r.form.click("Command2");
-  const std::vector<std::pair<const char*, const char*>> copied = {
-      {"Text8", "1200"}, {"Text14", "14.63"}, {"Text4", "8.45"}, {"Text7", "0.8"},
-      {"Text10", "28"},  {"Text12", "100"},   {"Text13", "8"},
-  };
-  for (const auto& [box, text] : copied) EXPECT_EQ(r.form.text(box), text) << box;
+  testing::ExpectTexts(r.form, {
+                                   {"Text8", "1200"}, {"Text14", "14.63"}, {"Text4", "8.45"}, {"Text7", "0.8"},
+                                   {"Text10", "28"},  {"Text12", "100"},   {"Text13", "8"},
+                               });
   // Ws "7.70" copies as its number, the thickness with one decimal.
   r.set("Combo1", "YX 28-200-600(I)");
   r.set("Combo2", "0.6");
