@@ -329,6 +329,19 @@ TEST(AirDefenceSideWall, EffectiveDepthPrintedFromItsSinglePrecisionValue) {
   EXPECT_EQ(lines[49], "   M=α×fc×b×x×(ho-x/2)=1×21.45×1000×29.07×(343.5-29.07/2)/1000000=205.09kN.m");
 }
 
+TEST(AirDefenceSideWall, WaterPressurePrintedFromItsSinglePrecisionValue) {
+  // Lw = 4537.4998 (pasted): qw = 10 x 4.5374998 held in single precision is 45.3749962, which
+  // is 45.37500 to 7 significant digits and prints 45.38 (from 15 digits it would read 45.37).
+  for (const bool hinged : {false, true}) {
+    WallRun r(hinged ? Texts{{"Option2", ""}, {"Text5", "4537.4998"}} : Texts{{"Text5", "4537.4998"}});
+    const auto lines = r.lines();
+    ASSERT_EQ(lines.size(), 76u);
+    EXPECT_EQ(lines[15], "    水压力：qw=10×Lw=10×4.54=45.38kN/m") << hinged;
+    EXPECT_EQ(lines[21], hinged ? "    水弯矩：  Mw=qw×L\uE010/15=45.38×5.00\uE010/15=75.62kN.m（简化计算）"
+                                : "    水弯矩：  Mw=qw×L\uE010/20=45.38×5.00\uE010/20=56.72kN.m（简化计算）");
+  }
+}
+
 TEST(AirDefenceSideWall, NoSurchargeAndCoefficientsPrintedAfterTheLiteralZero) {
   // K = 1: qt1 = 9, qt2 = 18, qt3 = 18 + 11 x 4.5 = 67.5.
   WallRun r(Texts{{"Text7", "0"}, {"Text9", "1"}});
