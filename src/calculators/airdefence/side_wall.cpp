@@ -64,6 +64,12 @@ SideWallRefusal checkSideWall(const SideWallInput& in, MaterialAdjustment& mat) 
   FindMaterialAdjustment(in.grade, in.rebarText, mat);
   if (in.phi <= 0 || in.s <= 0) return {"实配钢筋的直径和间距必须大于0，请重新输入", kInputTitle};
   if (!in.singlesFit) return {"计算参数超出数值范围，请检查输入数据", kInputTitle};
+  // No field takes a minus sign, so a negative value can only be pasted; none of these
+  // lengths, loads and coefficients can be negative (it would give a negative crack width).
+  // The unit weights have the window's own check; Lw counts only when there is water.
+  if (in.Lo < 0 || in.L < 0 || in.c < 0 || in.d < 0 || in.q1 < 0 || in.qr < 0 || in.K < 0 || in.mu < 0 ||
+      (w != WaterLevel::BelowBase && in.Lw < 0))
+    return {"输入数据不能为负数，请重新输入", kInputTitle};
   if (static_cast<float>(in.d - in.c - in.phi / 2) <= 0)
     return {"侧墙有效高度ho必须大于0，请加大墙厚或减小保护层厚度", kInputTitle};
   return {};

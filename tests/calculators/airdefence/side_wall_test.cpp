@@ -417,6 +417,17 @@ TEST(AirDefenceSideWall, InputsWithoutAValueAreRefusedBeforeTheSheet) {
       {Texts{{"Text9", "1e39"}}, "计算参数超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text8", "1e308"}, {"Text2", "1e300"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text15", "1e-320"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign). mu = -0.8 printed a crack width
+      // of -0.412 mm as satisfied; a negative cover -1.040 mm.
+      {Texts{{"Text10", "-0.8"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text4", "-50"}, {"Text3", "-200"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text3", "-1"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text9", "-0.5"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text1", "-500"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-5000"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text7", "-10"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text8", "-60"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text5", "-100"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     WallRun first;  // a computed sheet and verdicts before the refused compute
