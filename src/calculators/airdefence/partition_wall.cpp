@@ -47,6 +47,9 @@ PartitionWallRefusal checkPartitionWall(const PartitionWallInput& in, MaterialAd
   if (!FindMaterialAdjustment(in.grade, in.rebarText, mat))
     return {"钢筋类别只能为HPB235、HRB335或HRB400，请重新选择", kInputTitle};
   if (!in.nFits) return {"轴力N超出数值范围，请重新输入", kInputTitle};
+  // No field takes a minus sign, so a negative value can only be pasted: a tension N, a
+  // negative height or load has no meaning here (thickness and cover have their own checks).
+  if (in.L < 0 || in.N < 0 || in.q < 0) return {"输入数据不能为负数，请重新输入", kInputTitle};
   if (in.N == 0) return {"轴力N不能为0，请重新输入", kInputTitle};
   if (in.d == 0) return {"隔墙厚度d不能为0，请重新输入", kInputTitle};
   // h0 - a is the lever arm of the bars: it must be positive.

@@ -303,6 +303,10 @@ TEST(AirDefencePartitionWall, InputsWithoutAValueAreRefusedBeforeTheSheet) {
       {Texts{{"Text1", "10"}, {"Text3", "0"}}, "隔墙截面有效高度ho必须大于αs，请加大墙厚或减小保护层厚度/输入有误"},
       {Texts{{"Text6", "1e308"}, {"Text2", "1e200"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text1", "1e308"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign): N = -1000 gave As = 3,927.
+      {Texts{{"Text5", "-1000"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text6", "-90"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-4000"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     PartitionRun r;

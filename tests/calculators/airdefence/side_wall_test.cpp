@@ -329,6 +329,19 @@ TEST(AirDefenceSideWall, EffectiveDepthPrintedFromItsSinglePrecisionValue) {
   EXPECT_EQ(lines[49], "   M=α×fc×b×x×(ho-x/2)=1×21.45×1000×29.07×(343.5-29.07/2)/1000000=205.09kN.m");
 }
 
+TEST(AirDefenceSideWall, WaterPressurePrintedFromItsSinglePrecisionValue) {
+  // Lw = 4537.4998 (pasted): qw = 10 x 4.5374998 held in single precision is 45.3749962, which
+  // is 45.37500 to 7 significant digits and prints 45.38 (from 15 digits it would read 45.37).
+  for (const bool hinged : {false, true}) {
+    WallRun r(hinged ? Texts{{"Option2", ""}, {"Text5", "4537.4998"}} : Texts{{"Text5", "4537.4998"}});
+    const auto lines = r.lines();
+    ASSERT_EQ(lines.size(), 76u);
+    EXPECT_EQ(lines[15], "    水压力：qw=10×Lw=10×4.54=45.38kN/m") << hinged;
+    EXPECT_EQ(lines[21], hinged ? "    水弯矩：  Mw=qw×L\uE010/15=45.38×5.00\uE010/15=75.62kN.m（简化计算）"
+                                : "    水弯矩：  Mw=qw×L\uE010/20=45.38×5.00\uE010/20=56.72kN.m（简化计算）");
+  }
+}
+
 TEST(AirDefenceSideWall, NoSurchargeAndCoefficientsPrintedAfterTheLiteralZero) {
   // K = 1: qt1 = 9, qt2 = 18, qt3 = 18 + 11 x 4.5 = 67.5.
   WallRun r(Texts{{"Text7", "0"}, {"Text9", "1"}});
@@ -404,6 +417,17 @@ TEST(AirDefenceSideWall, InputsWithoutAValueAreRefusedBeforeTheSheet) {
       {Texts{{"Text9", "1e39"}}, "计算参数超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text8", "1e308"}, {"Text2", "1e300"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text15", "1e-320"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign). mu = -0.8 printed a crack width
+      // of -0.412 mm as satisfied; a negative cover -1.040 mm.
+      {Texts{{"Text10", "-0.8"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text4", "-50"}, {"Text3", "-200"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text3", "-1"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text9", "-0.5"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text1", "-500"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-5000"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text7", "-10"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text8", "-60"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text5", "-100"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     WallRun first;  // a computed sheet and verdicts before the refused compute
