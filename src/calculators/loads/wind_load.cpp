@@ -207,6 +207,10 @@ WindLoadInput readWindLoad(const Form& f) {
   return in;
 }
 
+namespace {
+const char* const kOutsideTables = "超出规范表格范围";
+}  // namespace
+
 void runWindLoad(Form& f) {
   const WindLoadInput in = readWindLoad(f);
   // The height warning comes first, as the fields are read; a refusal follows it.
@@ -221,6 +225,17 @@ void runWindLoad(Form& f) {
     f.refuse(bad.text, bad.title, "Text9", {"Text7", "Text10", "Text8"});
     return;
   }
+  // Outside Table 7.4.3 or Table 7.4.4-3 the coefficient is taken as 0, so βz = 1 and the
+  // along-wind vibration that clause 7.4.1 requires drops out of wk (a frame 200 m high
+  // loses about a third of its wind load). The engineer is told; the computation goes on.
+  if (!r.exempt && in.w0 > 0 && r.xi == 0)
+    f.message("ωoT1²按地面粗糙度修正后为" + F2(r.x) + "，超出表7.4.3的范围(0.01～30)，ξ按0计，βz=1，风荷载偏小，" +
+                  "请另行确定脉动增大系数ξ",
+              kOutsideTables);
+  if (!r.exempt && r.nu == 0)
+    f.message("H=" + G(in.H) + "m，H/B=" + F2(r.HB) + "，超出表7.4.4-3的范围(H≤350m，H/B≤8)，ν按0计，βz=1，" +
+                  "风荷载偏小，请另行确定脉动影响系数ν",
+              kOutsideTables);
   f.setText("Text7", F2(r.muz));
   f.setText("Text10", F2(r.betaz));
   f.setText("Text8", F2(r.wk));

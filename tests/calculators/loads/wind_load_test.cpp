@@ -244,6 +244,52 @@ TEST(WindLoad, CoefficientOutsideTable743IsZero) {
   EXPECT_EQ(lines[12], "       ξ=0.00，");
 }
 
+TEST(WindLoad, CoefficientOutsideItsTableWarnsThatVibrationDropsOut) {
+  // Beyond Table 7.4.3 (x <= 0.01 or x > 30) or Table 7.4.4-3 (H > 350 m or H/B > 8) the
+  // coefficient is 0 and βz = 1: a warning says so, the numbers and the sheet stay as computed.
+  const std::string xiText = "，超出表7.4.3的范围(0.01～30)，ξ按0计，βz=1，风荷载偏小，请另行确定脉动增大系数ξ";
+  const std::string title = "超出规范表格范围";
+  const struct {
+    Texts texts;
+    bool shearWall;
+    std::vector<std::string> messages;
+    const char* betaz;
+  } cases[] = {
+      // ωo = 50: x = 50·0.74²·1.38 = 37.59.
+      {{{"Text1", "50"}}, false, {"ωoT1²按地面粗糙度修正后为37.59" + xiText}, "1.00"},
+      // B, frame 200 m high, 30 m wide: T1 = 0.25 + 0.00053·40000/30^(1/3) = 7.07 s, x = 37.52.
+      {{{"Text3", "200"}, {"Text4", "30"}, {"Text5", "200"}, {"Text6", "B"}}, false,
+       {"ωoT1²按地面粗糙度修正后为37.52" + xiText}, "1.00"},
+      // D, shear wall 31 m, ωo = 0.1: T1 = 0.03 + 0.93/20^(1/3) = 0.373 s, x = 0.1·0.139·0.32 = 0.0045.
+      {{{"Text1", "0.1"}, {"Text3", "31"}, {"Text5", "31"}, {"Text6", "D"}}, true,
+       {"ωoT1²按地面粗糙度修正后为0.00" + xiText}, "1.00"},
+      // Shear wall 360 m, 60 m wide: no column of Table 7.4.4-3 above 350 m.
+      {{{"Text3", "360"}, {"Text4", "60"}, {"Text5", "360"}, {"Text6", "B"}}, true,
+       {"H=360m，H/B=6.00，超出表7.4.4-3的范围(H≤350m，H/B≤8)，ν按0计，βz=1，风荷载偏小，请另行确定脉动影响系数ν"}, "1.00"},
+      // H/B = 80/9 = 8.89 > 8, A: x = 0.75·(0.25 + 0.00053·6400/9^(1/3))²·1.38 = 3.66, ξ = 1.63.
+      {{{"Text3", "80"}, {"Text4", "9"}, {"Text5", "80"}}, false,
+       {"H=80m，H/B=8.89，超出表7.4.4-3的范围(H≤350m，H/B≤8)，ν按0计，βz=1，风荷载偏小，请另行确定脉动影响系数ν"}, "1.00"},
+      // Inside both tables: 350 m, H/B = 5.83 gives ν = 0.44 and ξ = 1.70; no warning.
+      {{{"Text3", "350"}, {"Text4", "60"}, {"Text5", "350"}, {"Text6", "B"}}, true, {}, "1.24"},
+      // Exempt (H = 30, H/B = 1.5): βz = 1 by clause 7.4.1, the tables do not matter.
+      {{{"Text1", "50"}, {"Text3", "30"}, {"Text5", "30"}}, false, {}, "1.00"},
+      // No wind pressure: nothing to warn about.
+      {{{"Text1", "0"}}, false, {}, "1.00"},
+  };
+  for (const auto& c : cases) {
+    WindRun r(c.texts, c.shearWall);
+    std::vector<std::string> got;
+    for (const auto& m : r.sink.messages) {
+      got.push_back(m.text);
+      EXPECT_EQ(m.title, title);
+      EXPECT_EQ(m.icon, MessageIcon::Error);
+    }
+    EXPECT_EQ(got, c.messages) << c.texts[0].first << "=" << c.texts[0].second;
+    EXPECT_EQ(r.form.text("Text10"), c.betaz) << c.texts[0].first << "=" << c.texts[0].second;
+    EXPECT_EQ(r.lines().size(), 76u);
+  }
+}
+
 TEST(WindLoad, HeightCoefficientInterpolatesBetweenRows) {
   // Linear between the rows of Table 7.2.1, to two decimals; the end rows hold outside.
   const struct { Terrain t; double z, muz; } cases[] = {
