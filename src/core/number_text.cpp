@@ -251,11 +251,4 @@ double RoundAsPrinted(double value, int n, bool isSingle) {
   return v;
 }
 
-double AsWritten(double value) {
-  if (!std::isfinite(value)) return value;
-  const double v = std::strtod(FormatGeneral(value).c_str(), nullptr);
-  if (std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
-  return v;
-}
-
 }  // namespace qinglan
