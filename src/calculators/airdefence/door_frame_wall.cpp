@@ -66,6 +66,10 @@ DoorFrameRefusal checkDoorFrame(const DoorFrameInput& in, MaterialAdjustment& ma
   if (!FindMaterialAdjustment(in.grade, in.rebarText, mat))
     return {"钢筋类别只能为HPB235、HRB335或HRB400，请重新选择", kInputTitle};
   if (in.checkText != kWalls && in.checkText != kBeam) return {"请选择验算门框左右墙或验算门框上部梁", kInputTitle};
+  // No field takes a minus sign, so a negative value can only be pasted; it would give a
+  // negative moment and steel area.
+  if (in.c < 0 || in.L < 0 || in.d < 0 || in.a < 0 || in.b < 0 || in.qe < 0)
+    return {"输入数据不能为负数，请重新输入", kInputTitle};
   if (in.L == 0) return {"门框墙长度L不能为0，请重新输入", kInputTitle};
   if (in.b == 0) return {"门高度b不能为0，请重新输入", kInputTitle};
   return {};

@@ -47,6 +47,9 @@ PartitionWallRefusal checkPartitionWall(const PartitionWallInput& in, MaterialAd
   if (!FindMaterialAdjustment(in.grade, in.rebarText, mat))
     return {"钢筋类别只能为HPB235、HRB335或HRB400，请重新选择", kInputTitle};
   if (!in.nFits) return {"轴力N超出数值范围，请重新输入", kInputTitle};
+  // No field takes a minus sign, so a negative value can only be pasted: a tension N, a
+  // negative height or load has no meaning here (thickness and cover have their own checks).
+  if (in.L < 0 || in.N < 0 || in.q < 0) return {"输入数据不能为负数，请重新输入", kInputTitle};
   if (in.N == 0) return {"轴力N不能为0，请重新输入", kInputTitle};
   if (in.d == 0) return {"隔墙厚度d不能为0，请重新输入", kInputTitle};
   // h0 - a is the lever arm of the bars: it must be positive.
@@ -66,7 +69,8 @@ PartitionWallResult computePartitionWall(const PartitionWallInput& in, const Mat
   r.fyr = mat.fyr();
   const double fcr = r.fcr, fyr = r.fyr;
   const double N = in.N;  // kN
-  const double N1000 = static_cast<float>(N * 1000);  // N, held in single precision
+  // N x 1000 in newtons, held in single precision as N is; every formula below takes it.
+  const double N1000 = static_cast<float>(N * 1000);
 
   // Formula 7.3.4-1 with symmetric reinforcement (alpha1 printed, not applied).
   r.chi = N1000 / (fcr * 1000);
@@ -99,17 +103,17 @@ PartitionWallResult computePartitionWall(const PartitionWallInput& in, const Mat
   if (r.large) {
     r.chiBelow2a = r.chi < 2 * r.a;
     if (!r.chiBelow2a) {
-      r.As = (N * 1000 * r.e - fcr * 1000 * r.chi * (h0 - r.chi / 2)) / lever;  // formula 7.3.4-2
+      r.As = (N1000 * r.e - fcr * 1000 * r.chi * (h0 - r.chi / 2)) / lever;  // formula 7.3.4-2
     } else {
       r.es = r.eta * r.ei - d / 2 + r.a;  // formula 7.2.5
-      r.As = N * 1000 * r.es / lever;
+      r.As = N1000 * r.es / lever;
     }
   } else {
     const double h0sq = h0 * h0;
-    r.xiSmall = r.xiB + (N * 1000 - r.xiB * alpha1 * fcr * 1000 * h0) /
-                            ((N * 1000 * r.e - 0.43 * fcr * 1000 * h0sq) / ((beta1 - r.xiB) * (h0 - r.a)) +
+    r.xiSmall = r.xiB + (N1000 - r.xiB * alpha1 * fcr * 1000 * h0) /
+                            ((N1000 * r.e - 0.43 * fcr * 1000 * h0sq) / ((beta1 - r.xiB) * (h0 - r.a)) +
                              fcr * 1000 * h0);
-    r.As = (N * 1000 * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * alpha1 * fcr * 1000 * h0sq) / lever;  // 7.3.4-7
+    r.As = (N1000 * r.e - r.xiSmall * (1 - 0.5 * r.xiSmall) * alpha1 * fcr * 1000 * h0sq) / lever;  // 7.3.4-7
   }
   r.rho = ToSingle(std::fabs(r.As / (10 * d)));
   return r;

@@ -72,6 +72,8 @@ RoofSlabRefusal checkRoofSlabInput(const RoofSlabInput& in, MaterialAdjustment& 
   if (!FindMaterialAdjustment(in.grade, in.rebarText, mat))
     return {"请从列表中选择钢筋类别：HPB235、HRB335或HRB400！", "钢筋类别有误！"};
   if (!in.singlesFit) return {"荷载或弯矩调幅系数超出数值范围，请重新输入！", "输入数据有误！"};
+  // h0 is held in single precision: a thickness beyond it cannot be held as typed.
+  if (!FitsSingle(in.h - in.c - 5)) return {"板厚或保护层厚度超出数值范围，请重新输入！", "输入数据有误！"};
   if (in.h - in.c - 5 <= 0) return {"板厚须大于保护层厚度加5mm，请加大板厚！", "板厚不够！"};
   if (in.fromLoads) {
     if (!IsSupport(in.supportText)) return {"请从列表中选择支承条件！", "支承条件有误！"};
@@ -273,7 +275,9 @@ RoofSlabInput readRoofSlab(const Form& f) {
   in.g = f.number("Text5");
   in.q = f.number("Text6");
   const double qe = f.number("Text7"), mu = f.number("Text11");
-  in.singlesFit = FitsSingle(qe) && FitsSingle(mu);
+  // Only the values the compute uses must fit single precision: qe in the air-defence
+  // slab from loads, mu from loads (their fields are hidden otherwise).
+  in.singlesFit = (!in.fromLoads || !in.airDefence || FitsSingle(qe)) && (!in.fromLoads || FitsSingle(mu));
   in.qe = ToSingle(qe);
   in.mu = ToSingle(mu);
   in.M = f.number("Text8");
@@ -332,8 +336,17 @@ void runRoofSlab(Form& f) {
     const SlabMomentDesign& d = r.rows[i];
     if (!d.solved) continue;
     const bool minimum = d.As < r.AsMin;
-    f.setText(kRowFields[i][0], F0(minimum ? r.AsMin : d.As));
-    f.setText(kRowFields[i][1], F2(minimum ? r.rhoMin : d.rho));
+    if (minimum) {
+      f.setText(kRowFields[i][0], F0(r.AsMin));
+      f.setText(kRowFields[i][1], F2(r.rhoMin));
+    } else if (r.rowCount == 4 && i == 0) {
+      // The first row from loads is held in single precision: printed as the sheet prints it.
+      f.setText(kRowFields[i][0], FormatFixed(ToSingle(d.As), 0));
+      f.setText(kRowFields[i][1], FormatFixed(ToSingle(d.rho), 2));
+    } else {
+      f.setText(kRowFields[i][0], F0(d.As));
+      f.setText(kRowFields[i][1], F2(d.rho));
+    }
   }
   f.setText(kSheet, roofSlabSheet(in, mat, r));
   if (const RoofSlabRefusal bad = firstRoofSlabCheck(in, r)) Refuse(f, bad);

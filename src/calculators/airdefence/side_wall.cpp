@@ -64,6 +64,12 @@ SideWallRefusal checkSideWall(const SideWallInput& in, MaterialAdjustment& mat) 
   FindMaterialAdjustment(in.grade, in.rebarText, mat);
   if (in.phi <= 0 || in.s <= 0) return {"实配钢筋的直径和间距必须大于0，请重新输入", kInputTitle};
   if (!in.singlesFit) return {"计算参数超出数值范围，请检查输入数据", kInputTitle};
+  // No field takes a minus sign, so a negative value can only be pasted; none of these
+  // lengths, loads and coefficients can be negative (it would give a negative crack width).
+  // The unit weights have the window's own check; Lw counts only when there is water.
+  if (in.Lo < 0 || in.L < 0 || in.c < 0 || in.d < 0 || in.q1 < 0 || in.qr < 0 || in.K < 0 || in.mu < 0 ||
+      (w != WaterLevel::BelowBase && in.Lw < 0))
+    return {"输入数据不能为负数，请重新输入", kInputTitle};
   if (static_cast<float>(in.d - in.c - in.phi / 2) <= 0)
     return {"侧墙有效高度ho必须大于0，请加大墙厚或减小保护层厚度", kInputTitle};
   return {};
@@ -201,14 +207,16 @@ std::string sideWallSheet(const SideWallInput& in, const MaterialAdjustment& mat
                   F2(r.qt2) + "kN/m");
     s.set(15, "            qt3=qt2+K×γ1×Lw=" + F2(r.qt2) + "+0" + K + "×" + g1 + "×" + Lw + "=" + F2(r.qt3) + "kN/m");
   }
-  if (!noWater) s.set(16, "    水压力：qw=10×Lw=10×" + Lw + "=" + F2(r.qw) + "kN/m");
+  // qw is held in single precision: it prints from its 7 significant digits.
+  const std::string qw = FormatFixed(static_cast<float>(r.qw), 2);
+  if (!noWater) s.set(16, "    水压力：qw=10×Lw=10×" + Lw + "=" + qw + "kN/m");
   s.set(17, "    人防荷载qr=" + F2(in.qr) + "kN/m");
   s.set(19, "2、弯矩计算：（本计算仅仅计算侧墙底部弯矩，上部配筋按下部做法）");
   s.set(20, "    堆载弯矩：Md=qd×L\uE010" + uni + F2(r.qd) + "×" + L + "\uE010" + uni + F2(r.Md) + "kN.m");
   s.set(21, std::string(noWater ? "    土弯矩：  Mt=qt2×L\uE010" : "    土弯矩：  Mt=qt3×L\uE010") + tri + F2(r.qEarth) +
                 "×" + L + "\uE010" + tri + F2(r.Mt) + "kN.m（简化计算）");
   if (!noWater)
-    s.set(22, "    水弯矩：  Mw=qw×L\uE010" + tri + F2(r.qw) + "×" + L + "\uE010" + tri + F2(r.Mw) + "kN.m（简化计算）");
+    s.set(22, "    水弯矩：  Mw=qw×L\uE010" + tri + qw + "×" + L + "\uE010" + tri + F2(r.Mw) + "kN.m（简化计算）");
   s.set(23, "    人防弯矩：Mr=qr×L\uE010" + uni + F2(in.qr) + "×" + L + "\uE010" + uni + F2(r.Mr) + "kN.m");
   s.set(24, "3、内力组合：（本工程按受弯构件、单向板简化计算）");
   if (noWater && !in.hinged)
@@ -251,7 +259,7 @@ std::string sideWallSheet(const SideWallInput& in, const MaterialAdjustment& mat
 
   s.set(45, "5、强度计算（战时组合，支座弯矩调幅）已知配筋验算承载力。");
   s.set(46, "   材料调整：混凝土fcr=" + G(mat.gammaDConcrete()) + "×" + G(concrete.fc) + "=" + G(r.fcr) +
-                "N/mm\uE010，钢筋抗拉强度为" + G(mat.gammaDSteel()) + "×" + G(rebar.fy) + "=" + F0(r.fyr) + "N/mm\uE010");
+                "N/mm\uE010，钢筋抗拉强度为" + G(mat.gammaDSteel()) + "×" + G(rebar.fy) + "=" + FormatFixed(r.fyr, 0) + "N/mm\uE010");
   // xi_b by formula 7.1.4 with eps_cu capped at 0.0033 up to C50 (clause 7.1.2).
   if (in.grade <= 50)
     s.set(47, "   ξb=0.8÷[1+" + G(rebar.fy) + "÷(Es×0.0033)]=" + FormatFixed(r.xiB, 4) + "     《砼》规公式7.1.4");
@@ -261,7 +269,8 @@ std::string sideWallSheet(const SideWallInput& in, const MaterialAdjustment& mat
   s.set(48, "   受压区高度x=fy×As/(α×fc×b)=" + S(r.fyr) + "×" + As + "/(" + G(concrete.alpha1) + "×" + G(r.fcr) +
                 "×1000)=" + F2(r.x) + "mm");
   if (r.withinBalanced) {
-    s.set(49, "   ξ=x/ho=" + F2(r.x) + "/" + F0(r.h0) + "=" + F4(r.xi) + "≤ξb");
+    // h0 is held in single precision, so it is printed from its 7 significant digits.
+    s.set(49, "   ξ=x/ho=" + F2(r.x) + "/" + FormatFixed(r.h0, 0) + "=" + F4(r.xi) + "≤ξb");
     s.set(50, "   M=α×fc×b×x×(ho-x/2)=" + G(concrete.alpha1) + "×" + G(r.fcr) + "×1000×" + F2(r.x) + "×(" + S(r.h0) +
                   "-" + F2(r.x) + "/2)/1000000=" + F2(r.Mu) + "kN.m");
     const std::string product = FormatFixed(in.mu, 2) + "×" + F2(r.Mq) + "=" + F2(r.muMq);

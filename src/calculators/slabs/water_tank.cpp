@@ -155,12 +155,14 @@ TankRefusal checkTankResult(const TankInput& in, const TankResult& r) {
 
 namespace {
 
-// Lines 30 to 39 (slab) or 49 to 58 (wall): the crack width of one member.
+// Lines 30 to 39 (slab) or 49 to 58 (wall): the crack width of one member. The
+// steel area of the rho_te line is given as text: the slab's prints with digit
+// grouping, the wall's as the whole number its other lines carry.
 void crackLines(ReportText& s, int first, const RebarGrade& steel, double h, double h0, double Mk, double As,
-                double deq, double ftk, const CrackWidthResult& c) {
+                const std::string& AsRhoTe, double deq, double ftk, const CrackWidthResult& c) {
   s.set(first, "    υ ＝ " + F1(steel.nu) + "；αcr ＝ 2.1\u3000");
   s.set(first + 1, "    Ate=0.5×b×h=0.5×1000×" + G(h) + "＝ " + G(c.Ate) + "mm\uE010");
-  s.set(first + 2, "    ρte=As/Ate=" + F0(As) + "/" + G(c.Ate) + "=" + F4(c.rhoTeComputed));
+  s.set(first + 2, "    ρte=As/Ate=" + AsRhoTe + "/" + G(c.Ate) + "=" + F4(c.rhoTeComputed));
   s.set(first + 3, c.rhoTeRaised ? "    在最大裂缝宽度计算中，当ρte＜0.01 时，取ρte ＝ 0.01"
                                  : "    ρte=" + G(c.rhoTe) + "≥0.01 ，取ρte ＝ " + G(c.rhoTe));
   s.set(first + 4, "    σsk=Mk/(0.87×ho×As)=" + whole(Mk) + "×1000000/(0.87×" + G(h0) + "×" + whole(As) + ")=" +
@@ -213,7 +215,8 @@ std::string tankSheet(const TankInput& in, const TankResult& r) {
                       whole(r.required[i]) + "(满足要求！)；");
   s.set(28, " 4、裂缝验算：选取最大弯矩标准值及相应配筋。");
   s.set(29, "    Mk=Myt= " + whole(r.Myt) + "kN.m，As=Asyt=" + whole(r.As[kYTop]) + mm2 + "。");
-  crackLines(s, 30, slab, in.h, r.h0, r.Myt, r.As[kYTop], in.barDiameter[kYTop], c.ftk, r.slabCrack);
+  crackLines(s, 30, slab, in.h, r.h0, r.Myt, r.As[kYTop], F0(r.As[kYTop]), in.barDiameter[kYTop], c.ftk,
+             r.slabCrack);
 
   s.set(41, "二、侧墙计算：");
   const std::string Hw = G(in.Hw / 1000), qw = G(r.qw), Xw = whole(r.Xw);
@@ -227,7 +230,7 @@ std::string tankSheet(const TankInput& in, const TankResult& r) {
   // The wall is checked against its design moment 1.35 m, as the slab is.
   s.set(47, "      =" + whole(r.Muw) + " kN.m≥1.35×m=" + whole(r.requiredW) + " kN.m；(满足要求！)");
   s.set(48, " 4、裂缝验算：");
-  crackLines(s, 49, wall, in.t, r.h0w, r.m, r.Asw, in.wallDiameter, c.ftk, r.wallCrack);
+  crackLines(s, 49, wall, in.t, r.h0w, r.m, r.Asw, whole(r.Asw), in.wallDiameter, c.ftk, r.wallCrack);
   return s.render();
 }
 

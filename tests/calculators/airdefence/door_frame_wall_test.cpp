@@ -251,6 +251,13 @@ TEST(AirDefenceDoorFrame, RefusalsEmptyTheSheetAndTheResult) {
       // L = 12000, d = 1000: M = 19526, x = 82, As = 21.45 x 12000 x 82/405 = 52116 overflows
       {Texts{{"Text1", "12000"}, {"Text2", "1000"}}, "弯矩或配筋面积超出整数范围（-32768～32767），请检查输入数据/输入有误"},
       {Texts{{"Text3", "1e308"}, {"Text4", "1e308"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign): L = -900 gave As = -667.
+      {Texts{{"Text1", "-900"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text4", "-1300"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-300"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text6", "-20"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text5", "-2500"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text3", "-240"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     DoorRun r;  // a result and a sheet before

@@ -249,6 +249,20 @@ TEST(AirDefencePartitionWall, XiEqualToXiBTakesTheLargeEccentricityBranch) {
   EXPECT_EQ(lines[37], "        根据规范公式(7.3.4-2)得");
 }
 
+TEST(AirDefencePartitionWall, AxialForceInNewtonsHeldInSinglePrecisionInEveryFormula) {
+  // N = 333333 kN: N x 1000 = 333,333,000 N is 333,332,992 N in single precision, the value
+  // chi and xi1 already take. The small-eccentricity steel takes it too: As = 472,249 mm2
+  // (472,250 with the exact product).
+  PartitionRun r(Texts{{"Text5", "333333"}});
+  EXPECT_EQ(r.form.text("Text7"), "小偏心受压");
+  EXPECT_EQ(r.form.text("Text9"), "472,249");
+  EXPECT_EQ(r.form.text("Text10"), "157.42");
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[39], "          ×(275-25)]+1×21.45×1000×275}+0.55=0.9772");
+  EXPECT_EQ(lines[43], "          = 472,249mm\uE010");
+}
+
 TEST(AirDefencePartitionWall, ChecksAfterTheSheetEmptyItAndTheResults) {
   const struct {
     Texts texts;
@@ -289,6 +303,10 @@ TEST(AirDefencePartitionWall, InputsWithoutAValueAreRefusedBeforeTheSheet) {
       {Texts{{"Text1", "10"}, {"Text3", "0"}}, "隔墙截面有效高度ho必须大于αs，请加大墙厚或减小保护层厚度/输入有误"},
       {Texts{{"Text6", "1e308"}, {"Text2", "1e200"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text1", "1e308"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign): N = -1000 gave As = 3,927.
+      {Texts{{"Text5", "-1000"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text6", "-90"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-4000"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     PartitionRun r;

@@ -387,6 +387,7 @@ TEST(RoofSlab, SlabTypeModeAndSupportSwitches) {
 TEST(RoofSlab, InputsThatCannotBeComputedEndInOneMessage) {
   const std::string grade = "请正确输入混凝土强度等级！/你存心出错吗？！";
   const std::string range = "计算结果超出数值范围，请检查输入数据！/输入数据有误！";
+  const std::string thickness = "板厚或保护层厚度超出数值范围，请重新输入！/输入数据有误！";
   const struct {
     Texts texts;
     bool moment;
@@ -409,6 +410,9 @@ TEST(RoofSlab, InputsThatCannotBeComputedEndInOneMessage) {
       {{{"Text11", "1e-40"}}, false, {"受压区高度超限/详《砼规》7.2.1-3"}},
       {{{"Text8", "1e308"}}, true, {"受压区高度超限/详《砼规》7.2.1-3"}},
       {{{"Text2", "1e300"}, {"Text1", "1e300"}}, false, {range}},
+      // a 40-digit thickness: h0 lies beyond single precision and cannot be held
+      {{{"Text3", "1000000000000000000000000000000000000000"}}, false, {thickness}},
+      {{{"Text3", "1000000000000000000000000000000000000000"}}, true, {thickness}},
   };
   for (const auto& c : cases) {
     RoofRun r(false, c.moment, c.texts);
@@ -421,6 +425,42 @@ TEST(RoofSlab, InputsThatCannotBeComputedEndInOneMessage) {
       EXPECT_EQ(t.find("inf"), std::string::npos) << t;
     }
   }
+}
+
+TEST(RoofSlab, AFieldTheComputeDoesNotUseCannotRefuseIt) {
+  // qe beyond single precision in the ordinary slab (its field hidden) and mu beyond it in
+  // the moment mode (its field hidden): the compute goes on as with the defaults.
+  // Ordinary slab from loads: q = 8.2, every row the minimum 45 x 1.43 / 300 = 0.2145 %,
+  // Asmin = 10 x 0.2145 x 175 = 375.4.
+  RoofRun ordinary(true, false, {{"Text7", "1e39"}});
+  EXPECT_TRUE(ordinary.messages().empty());
+  EXPECT_EQ(ordinary.rows(), (std::vector<std::string>{"375", "0.21", "375", "0.21", "375", "0.21", "375", "0.21"}));
+  EXPECT_EQ(ordinary.lines().size(), 75u);
+  // Moment mode, M = 50, air-defence slab: x = 13.87, As = 21.45 x 1000 x 13.87 / 405 = 734.6.
+  for (const char* field : {"Text7", "Text11"}) {
+    RoofRun moment(false, true, {{field, "1e39"}});
+    EXPECT_TRUE(moment.messages().empty()) << field;
+    EXPECT_EQ(moment.form.text("Text12"), "735") << field;
+    EXPECT_EQ(moment.form.text("Text13"), "0.42") << field;
+    EXPECT_EQ(moment.lines().size(), 76u) << field;
+  }
+  // The same values where they are used are refused.
+  RoofRun air(false, false, {{"Text7", "1e39"}});
+  EXPECT_EQ(air.messages(), (std::vector<std::string>{"荷载或弯矩调幅系数超出数值范围，请重新输入！/输入数据有误！"}));
+  RoofRun loads(true, false, {{"Text11", "1e39"}});
+  EXPECT_EQ(loads.messages(), (std::vector<std::string>{"荷载或弯矩调幅系数超出数值范围，请重新输入！/输入数据有误！"}));
+}
+
+TEST(RoofSlab, FirstRowPrintsItsSingleValueAsTheSheetDoes) {
+  // Adjacent edges hinged, Lx 6000, Ly 3480 (row 0.55), h 250, c 25, qe 100, mu 0.7:
+  // q = 105.4, Mx1 = 101.2943, h0 = 220, x1 = 22.62901, As1 = 21.45 x 1000 x x1 / 405
+  // = 1198.49947, held in single precision as 1198.4995117; to 7 significant digits
+  // 1198.500, so 1,199 on the sheet and in Text12 alike (the widened double would read 1,198).
+  RoofRun r({{"Combo3", "相邻边简支"}, {"Text1", "6000"}, {"Text2", "3480"}, {"Text3", "250"}, {"Text4", "25"},
+             {"Text7", "100"}, {"Text11", "0.7"}});
+  EXPECT_TRUE(r.messages().empty());
+  EXPECT_EQ(r.lines()[29], "  ∴As1=1×21.45×1000×22.63/405=1,199mm\uE010；ρ=0.54%");
+  EXPECT_EQ(r.rows(), (std::vector<std::string>{"1,199", "0.54", "1,206", "0.55", "550", "0.25", "816", "0.37"}));
 }
 
 }  // namespace

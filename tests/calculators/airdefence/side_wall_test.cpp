@@ -317,6 +317,31 @@ TEST(AirDefenceSideWall, ReinforcementRatioAndTheFloorOfRhoTe) {
   EXPECT_EQ(lines[40], "   ψ=1.1-0.65×ftk/ρte/σsk=1.1-0.65×2.01/0.02/60=0.2190");
 }
 
+TEST(AirDefenceSideWall, EffectiveDepthPrintedFromItsSinglePrecisionValue) {
+  // d = 400.49997 (pasted): h0 = 343.49997 held in single precision is 343.4999695, which is
+  // 343.5000 to 7 significant digits. The xi line rounds that to 344, as the stress line and
+  // the moment line show 343.5 (from 15 digits it would read 343).
+  WallRun r(Texts{{"Text4", "400.49997"}});
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[38], "   σsk=M/(0.87×ho×As)=87.08×1000000/(0.87×343.5×1,539)=189N/mm\uE010");
+  EXPECT_EQ(lines[48], "   ξ=x/ho=29.07/344=0.0846≤ξb");
+  EXPECT_EQ(lines[49], "   M=α×fc×b×x×(ho-x/2)=1×21.45×1000×29.07×(343.5-29.07/2)/1000000=205.09kN.m");
+}
+
+TEST(AirDefenceSideWall, WaterPressurePrintedFromItsSinglePrecisionValue) {
+  // Lw = 4537.4998 (pasted): qw = 10 x 4.5374998 held in single precision is 45.3749962, which
+  // is 45.37500 to 7 significant digits and prints 45.38 (from 15 digits it would read 45.37).
+  for (const bool hinged : {false, true}) {
+    WallRun r(hinged ? Texts{{"Option2", ""}, {"Text5", "4537.4998"}} : Texts{{"Text5", "4537.4998"}});
+    const auto lines = r.lines();
+    ASSERT_EQ(lines.size(), 76u);
+    EXPECT_EQ(lines[15], "    水压力：qw=10×Lw=10×4.54=45.38kN/m") << hinged;
+    EXPECT_EQ(lines[21], hinged ? "    水弯矩：  Mw=qw×L\uE010/15=45.38×5.00\uE010/15=75.62kN.m（简化计算）"
+                                : "    水弯矩：  Mw=qw×L\uE010/20=45.38×5.00\uE010/20=56.72kN.m（简化计算）");
+  }
+}
+
 TEST(AirDefenceSideWall, NoSurchargeAndCoefficientsPrintedAfterTheLiteralZero) {
   // K = 1: qt1 = 9, qt2 = 18, qt3 = 18 + 11 x 4.5 = 67.5.
   WallRun r(Texts{{"Text7", "0"}, {"Text9", "1"}});
@@ -392,6 +417,17 @@ TEST(AirDefenceSideWall, InputsWithoutAValueAreRefusedBeforeTheSheet) {
       {Texts{{"Text9", "1e39"}}, "计算参数超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text8", "1e308"}, {"Text2", "1e300"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
       {Texts{{"Text15", "1e-320"}}, "计算结果超出数值范围，请检查输入数据/输入有误"},
+      // Pasted negative values (no field takes a minus sign). mu = -0.8 printed a crack width
+      // of -0.412 mm as satisfied; a negative cover -1.040 mm.
+      {Texts{{"Text10", "-0.8"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text4", "-50"}, {"Text3", "-200"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text3", "-1"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text9", "-0.5"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text1", "-500"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text2", "-5000"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text7", "-10"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text8", "-60"}}, "输入数据不能为负数，请重新输入/输入有误"},
+      {Texts{{"Text5", "-100"}}, "输入数据不能为负数，请重新输入/输入有误"},
   };
   for (const auto& c : cases) {
     WallRun first;  // a computed sheet and verdicts before the refused compute

@@ -173,6 +173,25 @@ TEST(WaterTank, FineBarsOverTheSupportRaiseRhoTeAboveTheFloor) {
   EXPECT_EQ(r.form.text("Text16"), "0.041");
 }
 
+TEST(WaterTank, WallSteelAreaPrintsAsAWholeNumberWithoutGrouping) {
+  // Wall bars phi12@100: Asw = 1000 x 3.1415926 x 144 / 4 / 100 = 1130.97 -> 1131, a whole
+  // number on every wall line (the slab's rho_te line alone prints As with grouping).
+  // rho_te = 1131 / 75000 = 0.01508; sigma = 10e6 / (0.87 x 125 x 1131) = 81;
+  // psi = 1.1 - 0.65 x 1.78 / 0.01508 / 81 < 0.2 -> 0.2;
+  // w = 2.1 x 0.2 x 81 x (28.5 + 0.08 x 12 / 0.01508) / 210000 = 0.0149.
+  TankRun r({{"Text17", "12"}, {"Text18", "100"}});
+  EXPECT_TRUE(r.sink.messages.empty());
+  const auto lines = r.lines();
+  ASSERT_EQ(lines.size(), 76u);
+  EXPECT_EQ(lines[43], " 3、强度验算：实际配筋：As=1131mm\uE010");
+  EXPECT_EQ(lines[44], "    X=As×fy/(α1×fc×b)=1131×210/(1×11.9×1000)=20 mm");
+  EXPECT_EQ(lines[50], "    ρte=As/Ate=1131/75000=0.0151");
+  EXPECT_EQ(lines[51], "    ρte=.01508≥0.01 ，取ρte ＝ .01508");
+  EXPECT_EQ(lines[52], "    σsk=Mk/(0.87×ho×As)=10×1000000/(0.87×125×1131)=81N/mm\uE010");
+  EXPECT_EQ(lines[57], "         =0.015mm");
+  EXPECT_EQ(r.form.text("Text20"), "0.015");
+}
+
 TEST(WaterTank, PsiBelowTwoTenthsIsTakenAsTwoTenths) {
   // Hs = 1000: q = 14, Myt = 9, sigma = 98, 1.1 - 0.65 x 1.78 / 0.01 / 98 = -0.08 -> 0.2
   TankRun r(Texts{{"Text12", "1000"}});
