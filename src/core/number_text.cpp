@@ -257,11 +257,4 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-double AsWritten(double value) {
-  if (!std::isfinite(value)) return value;
-  const double v = std::strtod(FormatGeneral(value).c_str(), nullptr);
-  if (std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
-  return v;
-}
-
 }  // namespace qinglan

@@ -38,11 +38,6 @@ std::string FormatInteger(double value);
 double RoundHalfEven(double value);
 // The number that FormatFixed(value, n) shows, read back.
 double RoundAsPrinted(double value, int n, bool isSingle = false);
-// The value taken to the 15 significant digits that FormatGeneral shows, read back. A
-// whole-number or half-way decision (Int, rounding half to even, a bound compared
-// exactly) on a sum of products of printed decimals is taken on it, so that 2.51 x 100
-// counts as the 251 of a hand calculation, not as 250.99999999999997.
-double AsWritten(double value);
 
 // True when every value is a finite number: a compute whose numbers can all be shown
 // (no "nan", no "inf").

@@ -135,21 +135,6 @@ TEST(RoundAsPrinted, ReadsBackThePrintedDigits) {
   EXPECT_TRUE(std::isnan(RoundAsPrinted(std::nan(""), 2)));
 }
 
-TEST(AsWritten, TakesTheValueToFifteenSignificantDigits) {
-  EXPECT_LT(2.51 * 100, 251.0);  // the binary product lies below the whole number
-  EXPECT_EQ(AsWritten(2.51 * 100), 251.0);
-  EXPECT_EQ(AsWritten(2.51 * 50), 125.5);
-  EXPECT_EQ(AsWritten(0.6 / 0.2 + 1), 4.0);
-  EXPECT_EQ(AsWritten(2 * (0.1 + 0.95 + 0.1 + 0.1)), 2.5);
-  EXPECT_EQ(AsWritten(-0.1 - 0.2), -0.3);
-  EXPECT_EQ(AsWritten(1.0 / 3), 0.333333333333333);
-  EXPECT_EQ(AsWritten(0), 0.0);
-  EXPECT_EQ(AsWritten(DBL_MAX), DBL_MAX);
-  EXPECT_EQ(AsWritten(-DBL_MAX), -DBL_MAX);
-  EXPECT_EQ(AsWritten(HUGE_VAL), HUGE_VAL);
-  EXPECT_TRUE(std::isnan(AsWritten(std::nan(""))));
-}
-
 TEST(Quotient, ZeroDivisorGivesAnUndefinedValueWithoutDividing) {
   EXPECT_DOUBLE_EQ(Quotient(3, 2), 1.5);
   EXPECT_TRUE(std::isnan(Quotient(1, 0)));

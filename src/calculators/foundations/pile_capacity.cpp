@@ -109,14 +109,12 @@ PileCapacityResult computePileCapacity(const PileCapacityInput& in) {
   double side = 0;
   for (size_t i = 0; i < static_cast<size_t>(r.n); ++i)
     side += r.psiS[i].value_or(0) * in.layers.rows[i].qsk * in.layers.rows[i].thickness;
-  // The capacities are rounded on the decimals that the sheet multiplies (2.51×100 is the
-  // 251 kN of a hand calculation, although its binary product lies just below).
-  const double total = AsWritten(r.Ap * in.layers.qpk * r.psiP.value_or(0) + r.u * side);
+  const double total = r.Ap * in.layers.qpk * r.psiP.value_or(0) + r.u * side;
   if (in.belled) {
     // The hand-dug pile keeps the whole kilonewtons below each value.
     r.Quk = std::floor(total);
     r.R = std::floor(r.Quk / 2);
-    r.Q = std::floor(AsWritten(1000 * 0.6 * in.fc * r.A));  // ψc = 0.6, clause 5.8.3
+    r.Q = std::floor(1000 * 0.6 * in.fc * r.A);  // ψc = 0.6, clause 5.8.3
   } else {
     r.Quk = RoundHalfEven(total);
     r.R = RoundHalfEven(r.Quk / 2);

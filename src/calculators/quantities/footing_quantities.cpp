@@ -41,11 +41,9 @@ FootingQuantityResult computeFootingQuantities(const FootingQuantityInput& in) {
   // Blinding 100 mm thick, 100 mm wider than the footing on each side.
   r.V2 = R2((r.a + 0.2) * (r.b + 0.2) * 0.1);
   // Bottom mesh: bars of a footing wider than 2.5 m may be cut to 0.9 of the width
-  // (GB 50007-2002 8.2.2-5); at 2.5 m exactly they run the full width. The widths are
-  // compared as the sheet writes them: 2×(0.1+0.95+0.1+0.1) is 2.5, although its binary
-  // sum lies just above.
-  r.shortX = AsWritten(r.a) > 2.5;
-  r.shortY = AsWritten(r.b) > 2.5;
+  // (GB 50007-2002 8.2.2-5); at 2.5 m exactly they run the full width.
+  r.shortX = r.a > 2.5;
+  r.shortY = r.b > 2.5;
   r.Lx = r.b * r.a / in.Sy;
   if (r.shortX) r.Lx *= 0.9;
   r.Ly = r.b * r.a / in.Sx;
@@ -53,9 +51,8 @@ FootingQuantityResult computeFootingQuantities(const FootingQuantityInput& in) {
   r.wy = barWeight(in.dy);
   r.wx = barWeight(in.dx);
   r.G = R2(r.wy * r.Lx + r.wx * r.Ly);
-  // Rounded on the decimals of the sheet: a cost of exactly half a yuan goes to the even yuan.
-  r.cost = RoundHalfEven(AsWritten(0.001 * r.G * in.labourPrice + 0.001 * r.G * in.steelPrice +
-                                   r.V2 * in.blindingPrice + r.V1 * in.concretePrice));
+  r.cost = RoundHalfEven(0.001 * r.G * in.labourPrice + 0.001 * r.G * in.steelPrice + r.V2 * in.blindingPrice +
+                         r.V1 * in.concretePrice);
   return r;
 }
 

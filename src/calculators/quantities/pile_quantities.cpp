@@ -35,25 +35,23 @@ PileQuantityRefusal checkPileQuantities(const PileQuantityInput& in) {
 PileQuantityResult computePileQuantities(const PileQuantityInput& in) {
   PileQuantityResult r;
   const double D = in.D, c = in.c, dc = in.dc, H1 = in.H1;
-  // Cap bars: both ways, hooked bars across the cap and bars up its sides. Counts and
-  // weights are rounded on the decimals of the sheet (a cap of 0.6 m with bars at 0.2 m
-  // has 0.6/0.2+1 = 4 rows, although the binary quotient lies just below 3).
-  r.k1 = RoundHalfEven(AsWritten((D + 2 * c) / in.S + 1));
-  r.k2 = std::floor(AsWritten(H1 / in.S + 1));
+  // Cap bars: both ways, hooked bars across the cap and bars up its sides.
+  r.k1 = RoundHalfEven((D + 2 * c) / in.S + 1);
+  r.k2 = std::floor(H1 / in.S + 1);
   r.L1 = 4 * (D + 2 * c - 0.1 + 5 * dc + H1 - 0.1 + 5 * dc) * r.k1 + 4 * (D + 2 * c - 0.1 + 2.5 * dc) * r.k2;
   r.w1 = barWeight(dc);
-  r.G1 = RoundHalfEven(AsWritten(r.w1 * r.L1));
+  r.G1 = RoundHalfEven(r.w1 * r.L1);
   // Longitudinal bars with an anchorage of 35 d.
   r.L2 = in.n * (in.H + 35 * in.dm);
   r.w2 = barWeight(in.dm);
-  r.G2 = RoundHalfEven(AsWritten(r.w2 * r.L2));
+  r.G2 = RoundHalfEven(r.w2 * r.L2);
   // Stirrups on the core of the shaft (50 mm cover each side), close zone and the rest.
   r.L3 = R3(kPi * (D - 0.1) * in.L / in.s1);
   r.L4 = R3(kPi * (D - 0.1) * (in.H - in.L) / in.s2);
   r.w3 = barWeight(in.ds);
-  r.G3 = RoundHalfEven(AsWritten(r.w3 * (r.L3 + r.L4)));
+  r.G3 = RoundHalfEven(r.w3 * (r.L3 + r.L4));
   // Lining: Φ8 (0.395 kg/m) at 250 mm round the shaft, two bars over the length.
-  r.k4 = RoundHalfEven(AsWritten(kPi * D / 0.25));
+  r.k4 = RoundHalfEven(kPi * D / 0.25);
   r.G4 = 0.395 * 2 * in.H * r.k4;
   r.G = r.G1 + r.G2 + r.G3 + r.G4;
   r.V1 = R3((H1 + 0.1) * std::pow(D + 2 * c, 2));
@@ -62,8 +60,8 @@ PileQuantityResult computePileQuantities(const PileQuantityInput& in) {
              kPi * in.h2 * (std::pow(in.D0, 2) + D * in.D0 + std::pow(D, 2)) / 12);
   r.V = r.V1 + r.V2 + r.V3;
   r.V4 = R3(in.H * kPi * D * 0.1);
-  r.cost = RoundHalfEven(AsWritten((r.V + r.V4) * in.labourPrice + 0.001 * r.G * in.steelPrice +
-                                   r.V4 * in.liningPrice + r.V * in.pilePrice));
+  r.cost = RoundHalfEven((r.V + r.V4) * in.labourPrice + 0.001 * r.G * in.steelPrice + r.V4 * in.liningPrice +
+                         r.V * in.pilePrice);
   return r;
 }
 

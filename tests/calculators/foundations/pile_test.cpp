@@ -292,35 +292,6 @@ TEST(HandDugPile, IntKeepsTheWholeKilonewtonsBelow) {
   }
 }
 
-TEST(PileCapacity, SumsOfPrintedDecimalsRoundAsWritten) {
-  // D = Do = 800, c = 0: u = 2.51, ψ = 1.00, Ap = 0.50; one layer, qpk = 0, so Quk = 2.51·qsk·l.
-  // 2.51·100 = 251 kN whole (Int keeps it), 2.51·50 = 125.5 kN (the even 126); the binary
-  // products lie just below.
-  const struct {
-    const char* window;
-    const char* qsk;
-    const char* numbers;  // 0-based line 10
-    const char* R;        // line 11
-  } cases[] = {
-      {"Form25", "100", "                 = 251 kN", "               R=Quk/2= 125 kN"},
-      {"Form28", "50", "                 = 126 kN", "               R=Quk/2= 63 kN"},
-  };
-  for (const auto& c : cases) {
-    PileRun r(c.window,
-              {{"Text1", "800"}, {"Text2", "800"}, {"Text10", "0"}, {"Combo8", "1层"}, {"Text11", c.qsk},
-               {"Text17", "1"}, {"Text16", "0"}},
-              {"Command2"});
-    const auto l = r.lines();
-    EXPECT_EQ(l[9], "      Quk= u*ψs1*qsik*L1+ψp1*qpk*Ap=2.51×1.00×" + std::string(c.qsk) + "×1+1.00×0×0.50") << c.window;
-    EXPECT_EQ(l[10], c.numbers) << c.window;
-    EXPECT_EQ(l[11], c.R) << c.window;
-  }
-  // Q = 1.15·1000·19.1·0.6 = 13179 kN exactly (C40, D = 1210: A = 1.1499 -> 1.15).
-  PileRun q("Form25", {{"Text1", "1210"}, {"Combo9", "C40"}}, {"Command2"});
-  EXPECT_EQ(q.form.text("Text28"), "13179");
-  EXPECT_EQ(q.lines()[14], "          桩身强度承载力Q=A*fc*ψc = 1.15*1000*19.1 *0.6=13179kN");
-}
-
 TEST(HandDugPile, ChartButtons) {
   PileRun r = handDug({}, {"Command3", "Command4", "Command3"});
   EXPECT_EQ(r.sink.charts, (std::vector<std::string>{"frmTip", "frmTip1", "frmTip"}));

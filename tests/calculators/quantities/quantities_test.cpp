@@ -89,32 +89,6 @@ TEST(PileQuantities, CapHeightAsPrintedAndCounts) {
   EXPECT_EQ(half.lines()[14], "      =102.84");
 }
 
-TEST(PileQuantities, CountsAndCostRoundOnTheDecimalsOfTheSheet) {
-  // Whole-number and half-way decisions on quotients and sums of the printed decimals:
-  // 0.6/0.2 + 1 = 4 rows (the binary quotient lies just below), (0.7+2·0.1)/0.2 + 1 = 5.5
-  // goes to the even 6, and a cost of exactly 13370.5 yuan to the even 13370.
-  const struct {
-    Texts texts;
-    size_t line;  // 0-based sheet line
-    const char* text;
-  } cases[] = {
-      // H1 = 0.6: k2 = 4; L1 = 4·1.92·8 + 4·1.33·4 = 61.44 + 21.28 = 82.72; G1 = 0.8878·82.72 = 73.44
-      {{{"Text2", "600"}}, 14, "      =82.72"},
-      {{{"Text2", "600"}}, 15, "      钢筋重量G1=82.72*0.888=73kg"},
-      // D = 0.7, c = 0.1: k1 = 6; L1 = 4·1.72·6 + 4·0.83·5 = 41.28 + 16.6 = 57.88
-      {{{"Text7", "700"}, {"Text3", "100"}}, 14, "      =57.88"},
-      // 650·18.047 + 290·5.655 = 11730.55 + 1639.95 = 13370.5
-      {{{"Text19", "650"}, {"Text20", "290"}, {"Text21", "0"}, {"Text22", "0"}},
-       26, "   总费用=650*18.047+290*5.655+0*1.032+0*23.702=13370元。"},
-  };
-  for (const auto& c : cases) {
-    TakeOff r("Form26", c.texts);
-    EXPECT_EQ(r.lines()[c.line], c.text);
-  }
-  TakeOff cost("Form26", {{"Text19", "650"}, {"Text20", "290"}, {"Text21", "0"}, {"Text22", "0"}});
-  EXPECT_EQ(cost.form.text("Text24"), "13370");
-}
-
 TEST(PileQuantities, LongStirrupsAndLargeResultsPrintInFull) {
   // L = 0, s2 = 10 mm: L4 = π·0.9·18/0.01 = 5089.380 m, printed with its grouping comma
   // and carried in full; G3 = 0.617·5089.38 = 3137.8 -> 3138.
@@ -181,17 +155,6 @@ TEST(FootingQuantities, WidthsOfTwoAndAHalfMetresKeepTheFullBar) {
     EXPECT_EQ(l[11], c.lx);
     EXPECT_EQ(l[12], c.ly);
   }
-}
-
-TEST(FootingQuantities, WidthAndCostAreJudgedOnTheDecimalsOfTheSheet) {
-  // a = 2·(0.1 + 0.95 + 0.1 + 0.1) = 2.5 exactly (its binary sum lies just above): full bar.
-  TakeOff wide("Form27", {{"Text1", "100"}, {"Text3", "950"}, {"Text5", "100"}, {"Text7", "100"}});
-  EXPECT_EQ(wide.lines()[8], "   a=2*(a0+a1+a2+a3)=2.5m,b=2*(b0+b1+b2+b3)=3.4m");
-  EXPECT_EQ(wide.lines()[11], "   横向钢筋长度Lx=2.5*3.4/0.2=42.50m");
-  // 0.14497·(35850 + 14150) + 1.30·250 + 7.21·300 = 7248.5 + 325 + 2163 = 9736.5 -> 9736
-  TakeOff half("Form27", {{"Text21", "35850"}, {"Text22", "14150"}});
-  EXPECT_EQ(half.form.text("Text24"), "9736");
-  EXPECT_EQ(half.lines()[16], "   总费用=300*7.21+250*1.30+35850*0.145+14150*0.145=9736元。");
 }
 
 TEST(FootingQuantities, FootingHeightAboveChangesNothingAndLargeCostsPrint) {
