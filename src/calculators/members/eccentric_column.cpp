@@ -150,11 +150,9 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
 }
 
 bool isFinite(const EccentricColumnResult& r) {
-  for (double v : {r.h0, r.chi, r.xi, r.xib, r.zeta1Raw, r.zeta2Raw, r.LoOverH, r.e0, r.ei, r.etaRaw, r.i, r.LoOverI,
-                   r.eta, r.e, r.ePrime, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear,
-                   r.sectionFactor, r.Vlimit})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.h0, r.chi, r.xi, r.xib, r.zeta1Raw, r.zeta2Raw, r.LoOverH, r.e0, r.ei, r.etaRaw, r.i, r.LoOverI,
+                    r.eta, r.e, r.ePrime, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear,
+                    r.sectionFactor, r.Vlimit});
 }
 
 std::string eccentricColumnSheet(const EccentricColumnInput& in, const EccentricColumnResult& r) {
