@@ -66,6 +66,9 @@ EccentricColumnRefusal checkEccentricColumn(const EccentricColumnInput& in) {
   if (in.V == 0) return {"剪力V不能为0，请重新输入", kTitle};
   if (in.fy == 0) return {"纵筋强度设计值fy不能为0，请重新输入", kTitle};
   if (in.fyv == 0) return {"箍筋强度设计值fyv不能为0，请重新输入", kTitle};
+  // Asv is the stirrup area within one spacing: with no spacing it comes out as zero
+  // whatever the shear demands, and would read as "detailing only".
+  if (in.s <= 0) return {"箍筋间距S应大于0，请重新输入", kTitle};
   // Both steel formulas take moments over the lever arm between the two bar layers,
   // ho - as' (large eccentricity) or ho - 35 (small): an effective depth that does not
   // exceed them leaves no lever arm, and the formulas would report a negative steel

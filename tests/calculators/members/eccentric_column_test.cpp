@@ -334,10 +334,18 @@ TEST(EccentricColumn, XiEqualToXibTakesTheLargeBranch) {
 }
 
 TEST(EccentricColumn, RequirementOfZeroShowsDetailing) {
-  // Text9 must not keep an old number when Asv comes out as exactly 0: choose s = 0.
-  ColumnRun r(Texts{{"Text1", "20"}, {"Text2", "1000"}, {"Text10", "800"}, {"Text12", "0"}});
-  EXPECT_EQ(r.form.text("Text9"), "按构造配置");
-  const auto lines = r.lines();
+  // Text9 must not keep an old number when Asv comes out as exactly 0. With lambda capped
+  // at 3, N = 22 and V = 211.75 (exact in single precision) the bracket
+  // 211750 - 1.75×1.43×600×560/4 - 0.07×1000×22 is exactly 0 in double precision.
+  RecordingSink sink;
+  Form form(FindForm("Form7"), &sink);
+  form.setText("Text9", "old");
+  for (const auto& [name, text] : Texts{{"Text1", "400"}, {"Text2", "22"}, {"Text10", "211.75"}})
+    form.setText(name, text);
+  form.click("Command1");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(form.text("Text9"), "按构造配置");
+  const auto lines = testing::SheetLines(form.text("Text22"));
   EXPECT_EQ(lines[42], "             =0mm\uE010");
   EXPECT_EQ(lines[43], "");
 }
@@ -377,6 +385,10 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
       {{{"Text10", "1e-50"}}, "剪力V不能为0，请重新输入"},  // zero in single precision
       {{{"Text7", "0"}}, "纵筋强度设计值fy不能为0，请重新输入"},
       {{{"Text11", "0"}}, "箍筋强度设计值fyv不能为0，请重新输入"},
+      // With no spacing Asv came out as 0 and Text9 read "按构造配置" even under V = 800.
+      {{{"Text12", "0"}, {"Text10", "800"}}, "箍筋间距S应大于0，请重新输入"},
+      {{{"Text12", ""}}, "箍筋间距S应大于0，请重新输入"},
+      {{{"Text12", "-100"}}, "箍筋间距S应大于0，请重新输入"},  // pasted
       {{{"Text2", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text1", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text10", "1e39"}}, "计算结果超出数值范围，请检查输入数据"},  // beyond single precision
