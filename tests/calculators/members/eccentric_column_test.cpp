@@ -381,10 +381,15 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
       {{{"Text1", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text10", "1e39"}}, "计算结果超出数值范围，请检查输入数据"},  // beyond single precision
       {{{"Text4", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
-      {{{"Text5", "40"}}, "计算结果超出数值范围，请检查输入数据"},   // h0 = 0
-      {{{"Text13", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
-      {{{"Text2", "100"}, {"Text5", "80"}}, "计算结果超出数值范围，请检查输入数据"},  // large, h0 = as
-      {{{"Text5", "75"}}, "计算结果超出数值范围，请检查输入数据"},      // small, h0 = 35
+      {{{"Text5", "40"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},   // h0 = 0
+      {{{"Text13", "1e308"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},
+      {{{"Text2", "100"}, {"Text5", "80"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},  // large, h0 = as
+      {{{"Text5", "75"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},      // small, h0 = 35
+      // No lever arm between the bar layers: without the check these gave a sheet with a
+      // negative As and "按构造配置" in Text8.
+      {{{"Text13", "580"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},                      // small, h0 = 10 < 35
+      {{{"Text13", "600"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},                      // h0 = -10
+      {{{"Text2", "100"}, {"Text5", "79"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},      // large, h0 = 39 < as = 40
       {{{"Text1", "-60"}}, "计算结果超出数值范围，请检查输入数据"},     // pasted: e0 = -20, ei = 0
       {{{"Text7", "-660"}}, "计算结果超出数值范围，请检查输入数据"},    // pasted: 1 + fy/660 = 0
   };
@@ -403,6 +408,20 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
     EXPECT_EQ(form.text("Text22"), "") << what;
     EXPECT_EQ(form.text("Text8"), "") << what;
     EXPECT_EQ(form.text("Text9"), "") << what;
+  }
+}
+
+TEST(EccentricColumn, ShallowSectionsWithALeverArmStillCompute) {
+  // h0 just above both as and 35 mm: the lever arms are positive and the sheet is written.
+  const Texts cases[] = {
+      {{"Text2", "100"}, {"Text5", "120"}, {"Text10", "10"}},                 // large: h0 = 80, as = 40
+      {{"Text2", "100"}, {"Text5", "81"}, {"Text10", "10"}},                  // large: h0 = 41, as = 40
+      {{"Text5", "71"}, {"Text13", "15"}, {"Text10", "10"}},                  // small: h0 = 46, as = 25, ho - 35 = 11
+  };
+  for (const auto& texts : cases) {
+    ColumnRun r(texts);
+    EXPECT_TRUE(r.sink.messages.empty()) << texts.back().second;
+    EXPECT_FALSE(r.form.text("Text22").empty()) << texts.back().second;
   }
 }
 
