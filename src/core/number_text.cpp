@@ -251,4 +251,10 @@ double RoundAsPrinted(double value, int n, bool isSingle) {
   return v;
 }
 
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 }  // namespace qinglan

@@ -3,6 +3,7 @@
 //   StrictNumber  : the whole-text conversion some windows use for a grade.
 //   Format*       : how a number becomes text in result fields and sheets.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ std::string FormatInteger(double value);
 double RoundHalfEven(double value);
 // The number that FormatFixed(value, n) shows, read back.
 double RoundAsPrinted(double value, int n, bool isSingle = false);
+
+// True when every value is a finite number: a compute whose numbers can all be shown
+// (no "nan", no "inf").
+bool AllFinite(std::initializer_list<double> values);
 
 // True when the value would fit a 16-bit integer after rounding.
 bool FitsInt16(double value);

@@ -66,6 +66,18 @@ inline void ExpectTexts(const Form& form, const std::vector<std::pair<std::strin
   for (const auto& [name, text] : expected) EXPECT_EQ(form.text(name), text) << name;
 }
 
+// An option pair that switches controls: at first all are disabled; choosing `on`
+// unchecks `off` and enables them; choosing `off` disables them again.
+inline void ExpectOptionPairSwitches(Form& form, const std::string& on, const std::string& off,
+                                     const std::vector<std::string>& controls) {
+  for (const auto& n : controls) EXPECT_FALSE(form[n].enabled) << n;
+  form.click(on);
+  EXPECT_FALSE(form.checked(off));
+  for (const auto& n : controls) EXPECT_TRUE(form[n].enabled) << n;
+  form.click(off);
+  for (const auto& n : controls) EXPECT_FALSE(form[n].enabled) << n;
+}
+
 // A refused compute: `message` ("text/title") is the last box shown, every box is an
 // error box, the sheet is emptied and every result text given is blank.
 inline void ExpectRefused(const WindowRun& r, const std::string& message, const std::vector<std::string>& results) {

@@ -120,9 +120,9 @@ PartitionWallResult computePartitionWall(const PartitionWallInput& in, const Mat
 }
 
 bool isFinite(const PartitionWallResult& r) {
-  for (double v : {r.M, r.chi, r.xi, r.xiB, r.zeta1Raw, r.Lo, r.LoOverD, r.zeta2Raw, r.e0, r.ei, r.etaRaw, r.i,
-                   r.LoOverI, r.eta, r.e, r.es, r.xiSmall, r.As, std::fabs(r.As / 10)})
-    if (!std::isfinite(v)) return false;
+  if (!AllFinite({r.M, r.chi, r.xi, r.xiB, r.zeta1Raw, r.Lo, r.LoOverD, r.zeta2Raw, r.e0, r.ei, r.etaRaw, r.i,
+                  r.LoOverI, r.eta, r.e, r.es, r.xiSmall, r.As, std::fabs(r.As / 10)}))
+    return false;
   return FitsSingle(std::fabs(r.As) / 10);
 }
 

@@ -159,11 +159,9 @@ SideWallResult computeSideWall(const SideWallInput& in, const MaterialAdjustment
 
 bool isFinite(const SideWallResult& r) {
   const CrackWidthResult& c = r.crack;
-  for (double v : {r.qd, r.qt1, r.qt2, r.qt3, r.qw, r.Md, r.Mt, r.Mw, r.Mr, r.Mq, r.Mk, r.M, r.As,
-                   static_cast<double>(r.h0), r.rho, c.Ate, c.rhoTeComputed, c.sigmaSk, c.psi, c.omega, r.fcr, r.x,
-                   r.xi, r.Mu, r.muMq, static_cast<double>(r.Mstrength)})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.qd, r.qt1, r.qt2, r.qt3, r.qw, r.Md, r.Mt, r.Mw, r.Mr, r.Mq, r.Mk, r.M, r.As,
+                    static_cast<double>(r.h0), r.rho, c.Ate, c.rhoTeComputed, c.sigmaSk, c.psi, c.omega, r.fcr, r.x,
+                    r.xi, r.Mu, r.muMq, static_cast<double>(r.Mstrength)});
 }
 
 std::string sideWallSheet(const SideWallInput& in, const MaterialAdjustment& mat, const SideWallResult& r) {

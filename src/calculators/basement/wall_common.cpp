@@ -31,12 +31,6 @@ std::string BlastSteelStatement(double Asr, double AsProvided) {
                            : "         人防计算配筋面积大于裂缝计算配筋面积，按人防计算配筋。";
 }
 
-bool AllFinite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 WallRefusal OutOfRange() { return {"计算结果超出数值范围，请检查输入数据", "输入数据有误"}; }
 
 Node WallDecimal(const std::string& name, const std::string& text, int widthChars) {

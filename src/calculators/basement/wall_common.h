@@ -48,9 +48,6 @@ StoreyCrack MultiStoreyCrack(const CrackInput& in, CrackPrecision precision = Cr
 // provided for the crack width governs the bars.
 std::string BlastSteelStatement(double Asr, double AsProvided);
 
-// True when every value is a finite number.
-bool AllFinite(std::initializer_list<double> values);
-
 // Refusal of a computed value outside the double range (huge typed numbers).
 WallRefusal OutOfRange();
 

@@ -97,10 +97,8 @@ FootingResult computeFooting(const FootingInput& in) {
 
 namespace {
 bool allFinite(const FootingInput& in, const FootingResult& r) {
-  for (double v : {r.h, r.F, r.A, r.M, r.pk, r.e, r.n, r.r, r.W, r.pkmax, r.pc, r.pcz, r.theta, r.pz,
-                   r.pz + r.pcz, static_cast<double>(r.a), 1.2 * in.f1})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.h, r.F, r.A, r.M, r.pk, r.e, r.n, r.r, r.W, r.pkmax, r.pc, r.pcz, r.theta, r.pz,
+                    r.pz + r.pcz, static_cast<double>(r.a), 1.2 * in.f1});
 }
 }  // namespace
 

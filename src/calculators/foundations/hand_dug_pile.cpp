@@ -19,9 +19,6 @@ constexpr double kPi = 3.1415926;
 
 const char* const kDetailResults[] = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text24", "Text25", "Text26"};
 
-bool finite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ void runHandDugDetailing(Form& f) {
   HandDugDetailingResult r;
   if (!bad) {
     r = computeHandDugDetailing(in);
-    if (!finite({r.b, r.spacing, r.h1, r.h2, r.h, r.H1.value_or(0), r.ratio, r.barSpacing, r.volume}))
+    if (!AllFinite({r.b, r.spacing, r.h1, r.h2, r.h, r.H1.value_or(0), r.ratio, r.barSpacing, r.volume}))
       bad = {kRangeText, kInputTitle};
   }
   if (bad) {
@@ -114,7 +111,7 @@ void runHandDugCapacity(Form& f) {
   PileCapacityResult r;
   if (!bad) {
     r = computePileCapacity(in);
-    if (!finite({r.u, r.A, r.Ap, r.Quk, r.R, r.Q})) bad = {kRangeText, kInputTitle};
+    if (!AllFinite({r.u, r.A, r.Ap, r.Quk, r.R, r.Q})) bad = {kRangeText, kInputTitle};
   }
   if (bad) {
     f.refuse(bad.text, bad.title, "RichTextBox1", {"Text27", "Text28"});

@@ -151,9 +151,7 @@ WindLoadResult computeWindLoad(const WindLoadInput& in) {
 }
 
 bool IsFinite(const WindLoadResult& r) {
-  for (double v : {r.muz, r.T1, r.w0T1sq, r.x, r.xi, r.HB, r.zH, r.psi, r.betaz, r.wk})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.muz, r.T1, r.w0T1sq, r.x, r.xi, r.HB, r.zH, r.psi, r.betaz, r.wk});
 }
 
 std::string windLoadSheet(const WindLoadInput& in, const WindLoadResult& r) {

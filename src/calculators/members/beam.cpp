@@ -176,12 +176,10 @@ BeamResult computeBeam(const BeamInput& in) {
 }
 
 bool isFinite(const BeamInput& in, const BeamResult& r) {
-  for (double v : {r.h0, r.hw, r.hf, r.ratio, r.V4, r.V6, r.Vk, r.Asv1, r.Asv2, r.rhoSvMin, r.AsSupport, r.AsSpan,
-                   r.AsvMin, r.xib, static_cast<double>(r.xb), r.Mf, r.Mf * 1e-6, r.x, r.As, r.Wtw, r.Wtf, r.Wt, r.rT,
-                   r.NCap, r.tau, static_cast<double>(r.lambda), in.M * 1e6, in.T * 1e6, 0.175 * r.ft * r.Wt,
-                   0.35 * r.ft * in.b * r.h0, 100 * r.rhoSvMin, static_cast<double>(r.rhoSvT)})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.h0, r.hw, r.hf, r.ratio, r.V4, r.V6, r.Vk, r.Asv1, r.Asv2, r.rhoSvMin, r.AsSupport, r.AsSpan,
+                    r.AsvMin, r.xib, static_cast<double>(r.xb), r.Mf, r.Mf * 1e-6, r.x, r.As, r.Wtw, r.Wtf, r.Wt, r.rT,
+                    r.NCap, r.tau, static_cast<double>(r.lambda), in.M * 1e6, in.T * 1e6, 0.175 * r.ft * r.Wt,
+                    0.35 * r.ft * in.b * r.h0, 100 * r.rhoSvMin, static_cast<double>(r.rhoSvT)});
 }
 
 std::string beamSheet(const BeamInput& in, const BeamResult& r) {

@@ -84,10 +84,8 @@ DoublyReinforcedResult computeDoublyReinforced(const DoublyReinforcedInput& in) 
 }
 
 bool isFinite(const DoublyReinforcedResult& r) {
-  for (double v : {r.h0, r.As1, r.M2, r.M2 / 1e6, r.xib, static_cast<double>(r.xb), r.D, r.xRoot, r.x, r.As21,
-                   r.As22, r.As2, static_cast<double>(r.rho)})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.h0, r.As1, r.M2, r.M2 / 1e6, r.xib, static_cast<double>(r.xb), r.D, r.xRoot, r.x, r.As21,
+                    r.As22, r.As2, static_cast<double>(r.rho)});
 }
 
 DoublyReinforcedRefusal finalCheckDoublyReinforced(const DoublyReinforcedInput& in, const DoublyReinforcedResult& r) {

@@ -66,6 +66,17 @@ EccentricColumnRefusal checkEccentricColumn(const EccentricColumnInput& in) {
   if (in.V == 0) return {"剪力V不能为0，请重新输入", kTitle};
   if (in.fy == 0) return {"纵筋强度设计值fy不能为0，请重新输入", kTitle};
   if (in.fyv == 0) return {"箍筋强度设计值fyv不能为0，请重新输入", kTitle};
+  // Asv is the stirrup area within one spacing: with no spacing it comes out as zero
+  // whatever the shear demands, and would read as "detailing only".
+  if (in.s <= 0) return {"箍筋间距S应大于0，请重新输入", kTitle};
+  // Both steel formulas take moments over the lever arm between the two bar layers,
+  // ho - as' (large eccentricity) or ho - 35 (small): an effective depth that does not
+  // exceed them leaves no lever arm, and the formulas would report a negative steel
+  // area, i.e. "detailing only", for a section that cannot carry the load at all.
+  const double as = in.cover + 10;
+  const double h0 = in.h - as;
+  if (std::isfinite(h0) && (h0 <= as || h0 <= kFarBars))
+    return {"有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度", kTitle};
   return {};
 }
 
@@ -142,11 +153,9 @@ EccentricColumnResult computeEccentricColumn(const EccentricColumnInput& in) {
 }
 
 bool isFinite(const EccentricColumnResult& r) {
-  for (double v : {r.h0, r.chi, r.xi, r.xib, r.zeta1Raw, r.zeta2Raw, r.LoOverH, r.e0, r.ei, r.etaRaw, r.i, r.LoOverI,
-                   r.eta, r.e, r.ePrime, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear,
-                   r.sectionFactor, r.Vlimit})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.h0, r.chi, r.xi, r.xib, r.zeta1Raw, r.zeta2Raw, r.LoOverH, r.e0, r.ei, r.etaRaw, r.i, r.LoOverI,
+                    r.eta, r.e, r.ePrime, r.xiSmall, r.As, r.lambdaRaw, r.NShear, r.Asv, 1000 * r.NShear,
+                    r.sectionFactor, r.Vlimit});
 }
 
 std::string eccentricColumnSheet(const EccentricColumnInput& in, const EccentricColumnResult& r) {

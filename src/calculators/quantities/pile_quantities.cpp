@@ -131,10 +131,8 @@ PileQuantityInput readPileQuantities(const Form& f) {
 
 namespace {
 bool allFinite(const PileQuantityInput& in, const PileQuantityResult& r) {
-  for (double v : {in.H1, r.k1, r.k2, r.k4, r.L1, r.L2, r.L3, r.L4, r.w1, r.w2, r.w3, r.G1, r.G2, r.G3, r.G4, r.G,
-                   r.V1, r.V2, r.V3, r.V, r.V4, r.V + r.V4, 0.001 * r.G, r.cost})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({in.H1, r.k1, r.k2, r.k4, r.L1, r.L2, r.L3, r.L4, r.w1, r.w2, r.w3, r.G1, r.G2, r.G3, r.G4, r.G,
+                    r.V1, r.V2, r.V3, r.V, r.V4, r.V + r.V4, 0.001 * r.G, r.cost});
 }
 }  // namespace
 

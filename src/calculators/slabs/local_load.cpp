@@ -75,9 +75,7 @@ LocalLoadResult computeLocalLoad(const LocalLoadInput& in) {
 }
 
 bool isFinite(const LocalLoadResult& r) {
-  for (double v : {r.Ab, r.AL, r.betaL, r.Nl, r.ratio, r.Um, r.eta1, r.eta, r.h, r.betaH, r.NpExact})
-    if (!std::isfinite(v)) return false;
-  return true;
+  return AllFinite({r.Ab, r.AL, r.betaL, r.Nl, r.ratio, r.Um, r.eta1, r.eta, r.h, r.betaH, r.NpExact});
 }
 
 std::string localLoadSheet(const LocalLoadInput& in, const LocalLoadResult& r) {

@@ -59,11 +59,6 @@ const StrengthRow* StrengthRowOf(SteelGrade g) {
   return nullptr;
 }
 
-bool AllFinite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
 
 // A ratio box coloured by its verdict.
 void ShowRatio(Form& f, const char* box, double ratio, bool ok) {

@@ -26,12 +26,6 @@ const char* kWrong = "弄错了！";
 
 const char* kThicknesses[] = {"0.6", "0.8", "1.0", "1.2"};
 
-bool AllFinite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 }  // namespace
 
 const std::vector<DeckProfile>& DeckCatalogue() {
@@ -170,8 +164,10 @@ DeckResult computeDeck(const DeckInput& in) {
 namespace {
 
 bool AllFinite(const DeckResult& r) {
-  return AllFinite({r.qc, r.qk, r.Mc, r.Mc1, r.sigma, r.sigma1, r.w, r.w / 1000, r.q, r.M, r.M1, r.Ap, r.hc, r.ho,
-                    r.fAp, r.fchcS, r.x, r.Mu, r.V, r.Vin, r.Vin / 1000});
+  // Qualified: unqualified, the name finds this overload, and a brace list of numbers
+  // would build a DeckResult for it.
+  return qinglan::AllFinite({r.qc, r.qk, r.Mc, r.Mc1, r.sigma, r.sigma1, r.w, r.w / 1000, r.q, r.M, r.M1, r.Ap,
+                             r.hc, r.ho, r.fAp, r.fchcS, r.x, r.Mu, r.V, r.Vin, r.Vin / 1000});
 }
 
 }  // namespace

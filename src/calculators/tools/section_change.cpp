@@ -21,11 +21,6 @@ const char* kEnlarge = "请加大截面";
 
 constexpr int kLowestGrade = 20, kHighestGrade = 80;
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
 
 // The three results of the "配筋变化" frame.
 void showChangeResults(Form& f, double M, const std::string& As, const std::string& rho) {
@@ -122,7 +117,7 @@ void runSectionChange(Form& f) {
   const ExistingSection s = startFromExisting(f, e, As1, m);
   const double h02 = h2 - as2;
   const auto x2 = CompressionDepth(s.M * 1000000, h02, m2.alpha1 * m2.fc, b2);
-  if (!finite({s.M}) || (x2 && !finite({*x2}))) return refuseChange(f, kOutOfRange);
+  if (!AllFinite({s.M}) || (x2 && !AllFinite({*x2}))) return refuseChange(f, kOutOfRange);
   if (!x2 || *x2 > m2.xiB * h02) {
     // No compression zone carries M, or it passes the balanced depth: the steel would
     // not yield; M is shown, no steel.
@@ -131,7 +126,7 @@ void runSectionChange(Form& f) {
   }
   const double As2 = m2.alpha1 * m2.fc * b2 * *x2 / m2.fy;
   const double rho = 100 * As2 / (b2 * h02);
-  if (!finite({As2, rho}) || !FitsSingle(rho)) return refuseChange(f, kOutOfRange);
+  if (!AllFinite({As2, rho}) || !FitsSingle(rho)) return refuseChange(f, kOutOfRange);
   showChangeResults(f, s.M, FormatFixed(As2, 0), FormatFixed(ToSingle(rho), 2));
 }
 
@@ -150,7 +145,7 @@ void runTSection(Form& f) {
   const double Mnmm = s.M * 1000000;
   // Flange capacity with the neutral axis at its underside (clause 7.2.2-1).
   const double flange = a1fc * bf * hf * (h0 - hf / 2);
-  if (!finite({s.M, flange})) return refuseChange(f, kOutOfRange);
+  if (!AllFinite({s.M, flange})) return refuseChange(f, kOutOfRange);
   std::optional<float> rho;
   if (Mnmm <= flange) {
     f.setText("Label22", "为第一类“T”型截面");
@@ -159,7 +154,7 @@ void runTSection(Form& f) {
     if (x2) {
       const float As = ToSingle(a1fc * bf * *x2 / m.fy);
       const double r = 100 * static_cast<double>(As) / (h0 * b);
-      if (!finite({*x2, r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
+      if (!AllFinite({*x2, r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
       rho = ToSingle(r);
       showChangeResults(f, s.M, FormatFixed(As, 0), FormatFixed(*rho, 2));
     } else {
@@ -173,14 +168,14 @@ void runTSection(Form& f) {
     const double Asf = a1fc * (bf - b) * hf / m.fy;
     const double Mw = Mnmm - a1fc * (bf - b) * hf * (h0 - hf / 2);
     const auto x2 = CompressionDepth(Mw, h0, a1fc, b);
-    if (!finite({Asf, Mw}) || (x2 && !finite({*x2}))) return refuseChange(f, kOutOfRange);
+    if (!AllFinite({Asf, Mw}) || (x2 && !AllFinite({*x2}))) return refuseChange(f, kOutOfRange);
     if (!x2 || *x2 > m.xiB * h0) {
       f.message(kOverReinforced, kEnlarge);
       showChangeResults(f, s.M, "", "");
     } else {
       const float As = ToSingle(a1fc * b * *x2 / m.fy + Asf);
       const double r = 100 * static_cast<double>(As) / (h0 * b);
-      if (!finite({r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
+      if (!AllFinite({r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
       rho = ToSingle(r);
       showChangeResults(f, s.M, FormatFixed(As, 0), FormatFixed(*rho, 2));
     }
@@ -206,7 +201,7 @@ void runCompressionSteel(Form& f) {
   // The compression steel at αs from the compressed face takes fy·As`·(h0 - αs).
   const double Mw = s.M * 1000000 - m.fy * AsC * (h0 - e.as);
   auto x2 = CompressionDepth(Mw, h0, a1fc, b);
-  if (!finite({s.M, Mw}) || (x2 && !finite({*x2}))) return refuseChange(f, kOutOfRange);
+  if (!AllFinite({s.M, Mw}) || (x2 && !AllFinite({*x2}))) return refuseChange(f, kOutOfRange);
   if (!x2) {
     f.message(kOverReinforced, kEnlarge);
     return showChangeResults(f, s.M, "", "");
@@ -215,7 +210,7 @@ void runCompressionSteel(Form& f) {
   const double x = std::max(*x2, 2 * e.as);
   const double As = a1fc * b * x / m.fy + AsC;
   const double r = 100 * As / (h0 * b);
-  if (!finite({As, r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
+  if (!AllFinite({As, r}) || !FitsSingle(r)) return refuseChange(f, kOutOfRange);
   const float rho = ToSingle(r);
   showChangeResults(f, s.M, FormatFixed(As, 0), FormatFixed(rho, 2));
   if (x > m.xiB * h0) f.message(kOverReinforced, kEnlarge);
@@ -242,7 +237,7 @@ void runBlastMoment(Form& f) {
     return;
   }
   const double As = m.alpha1 * fcd * b * *x / fyd;
-  if (!finite({*x, As})) {
+  if (!AllFinite({*x, As})) {
     f.refuse(kOutOfRange.text, kOutOfRange.title, "", {"Text16"});
     return;
   }
@@ -267,7 +262,7 @@ void runSlabStrip(Form& f) {
   }
   const double As = m.alpha1 * m.fc * b * *x / m.fy;
   const double rho = 100 * As / (b * h0);
-  if (!finite({*x, As, rho})) {
+  if (!AllFinite({*x, As, rho})) {
     f.refuse(kOutOfRange.text, kOutOfRange.title, "", {"Text23", "Text22"});
     return;
   }

@@ -397,13 +397,9 @@ TEST(ThreeStoreyWall, OptionsEnableTheAirDefenceFieldsAndLabels) {
   Form f(FindForm("Form3"), &sink);
   EXPECT_TRUE(f.checked("Option2"));
   EXPECT_EQ(f.text("Label26"), "");
-  const char* airDefence[] = {"Text35", "Text36", "Text37", "Text38", "Text39", "Text40", "Label35", "Label36", "Label26"};
-  for (const char* n : airDefence) EXPECT_FALSE(f[n].enabled) << n;
-  f.click("Option1");
-  EXPECT_FALSE(f.checked("Option2"));
-  for (const char* n : airDefence) EXPECT_TRUE(f[n].enabled) << n;
-  f.click("Option2");
-  for (const char* n : airDefence) EXPECT_FALSE(f[n].enabled) << n;
+  testing::ExpectOptionPairSwitches(
+      f, "Option1", "Option2",
+      {"Text35", "Text36", "Text37", "Text38", "Text39", "Text40", "Label35", "Label36", "Label26"});
   EXPECT_TRUE(sink.messages.empty());
 }
 

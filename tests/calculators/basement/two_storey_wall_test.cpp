@@ -392,13 +392,8 @@ TEST(TwoStoreyWall, OptionsEnableTheAirDefenceFieldsAndTheListSwitchesDiagrams) 
   EXPECT_TRUE(f["OLE1"].visible);
   EXPECT_FALSE(f["OLE2"].visible);
   EXPECT_FALSE(f["Picture2"].visible);
-  const char* airDefence[] = {"Text35", "Text36", "Text37", "Text38", "Label35", "Label35b", "Label36", "Label37"};
-  for (const char* n : airDefence) EXPECT_FALSE(f[n].enabled) << n;
-  f.click("Option1");
-  EXPECT_FALSE(f.checked("Option2"));
-  for (const char* n : airDefence) EXPECT_TRUE(f[n].enabled) << n;
-  f.click("Option2");
-  for (const char* n : airDefence) EXPECT_FALSE(f[n].enabled) << n;
+  testing::ExpectOptionPairSwitches(
+      f, "Option1", "Option2", {"Text35", "Text36", "Text37", "Text38", "Label35", "Label35b", "Label36", "Label37"});
   f.choose("Combo1", "在地下二层");
   EXPECT_FALSE(f["OLE1"].visible);
   EXPECT_TRUE(f["OLE2"].visible);

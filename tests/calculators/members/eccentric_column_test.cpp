@@ -334,10 +334,18 @@ TEST(EccentricColumn, XiEqualToXibTakesTheLargeBranch) {
 }
 
 TEST(EccentricColumn, RequirementOfZeroShowsDetailing) {
-  // Text9 must not keep an old number when Asv comes out as exactly 0: choose s = 0.
-  ColumnRun r(Texts{{"Text1", "20"}, {"Text2", "1000"}, {"Text10", "800"}, {"Text12", "0"}});
-  EXPECT_EQ(r.form.text("Text9"), "按构造配置");
-  const auto lines = r.lines();
+  // Text9 must not keep an old number when Asv comes out as exactly 0. With lambda capped
+  // at 3, N = 22 and V = 211.75 (exact in single precision) the bracket
+  // 211750 - 1.75×1.43×600×560/4 - 0.07×1000×22 is exactly 0 in double precision.
+  RecordingSink sink;
+  Form form(FindForm("Form7"), &sink);
+  form.setText("Text9", "old");
+  for (const auto& [name, text] : Texts{{"Text1", "400"}, {"Text2", "22"}, {"Text10", "211.75"}})
+    form.setText(name, text);
+  form.click("Command1");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(form.text("Text9"), "按构造配置");
+  const auto lines = testing::SheetLines(form.text("Text22"));
   EXPECT_EQ(lines[42], "             =0mm\uE010");
   EXPECT_EQ(lines[43], "");
 }
@@ -377,14 +385,23 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
       {{{"Text10", "1e-50"}}, "剪力V不能为0，请重新输入"},  // zero in single precision
       {{{"Text7", "0"}}, "纵筋强度设计值fy不能为0，请重新输入"},
       {{{"Text11", "0"}}, "箍筋强度设计值fyv不能为0，请重新输入"},
+      // With no spacing Asv came out as 0 and Text9 read "按构造配置" even under V = 800.
+      {{{"Text12", "0"}, {"Text10", "800"}}, "箍筋间距S应大于0，请重新输入"},
+      {{{"Text12", ""}}, "箍筋间距S应大于0，请重新输入"},
+      {{{"Text12", "-100"}}, "箍筋间距S应大于0，请重新输入"},  // pasted
       {{{"Text2", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text1", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
       {{{"Text10", "1e39"}}, "计算结果超出数值范围，请检查输入数据"},  // beyond single precision
       {{{"Text4", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
-      {{{"Text5", "40"}}, "计算结果超出数值范围，请检查输入数据"},   // h0 = 0
-      {{{"Text13", "1e308"}}, "计算结果超出数值范围，请检查输入数据"},
-      {{{"Text2", "100"}, {"Text5", "80"}}, "计算结果超出数值范围，请检查输入数据"},  // large, h0 = as
-      {{{"Text5", "75"}}, "计算结果超出数值范围，请检查输入数据"},      // small, h0 = 35
+      {{{"Text5", "40"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},   // h0 = 0
+      {{{"Text13", "1e308"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},
+      {{{"Text2", "100"}, {"Text5", "80"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},  // large, h0 = as
+      {{{"Text5", "75"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},      // small, h0 = 35
+      // No lever arm between the bar layers: without the check these gave a sheet with a
+      // negative As and "按构造配置" in Text8.
+      {{{"Text13", "580"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},                      // small, h0 = 10 < 35
+      {{{"Text13", "600"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},                      // h0 = -10
+      {{{"Text2", "100"}, {"Text5", "79"}}, "有效高度ho不大于钢筋合力点至截面边缘的距离，请加大柱高h或减小保护层厚度"},      // large, h0 = 39 < as = 40
       {{{"Text1", "-60"}}, "计算结果超出数值范围，请检查输入数据"},     // pasted: e0 = -20, ei = 0
       {{{"Text7", "-660"}}, "计算结果超出数值范围，请检查输入数据"},    // pasted: 1 + fy/660 = 0
   };
@@ -403,6 +420,20 @@ TEST(EccentricColumn, RefusedInputsStopWithAMessageAndNoSheet) {
     EXPECT_EQ(form.text("Text22"), "") << what;
     EXPECT_EQ(form.text("Text8"), "") << what;
     EXPECT_EQ(form.text("Text9"), "") << what;
+  }
+}
+
+TEST(EccentricColumn, ShallowSectionsWithALeverArmStillCompute) {
+  // h0 just above both as and 35 mm: the lever arms are positive and the sheet is written.
+  const Texts cases[] = {
+      {{"Text2", "100"}, {"Text5", "120"}, {"Text10", "10"}},                 // large: h0 = 80, as = 40
+      {{"Text2", "100"}, {"Text5", "81"}, {"Text10", "10"}},                  // large: h0 = 41, as = 40
+      {{"Text5", "71"}, {"Text13", "15"}, {"Text10", "10"}},                  // small: h0 = 46, as = 25, ho - 35 = 11
+  };
+  for (const auto& texts : cases) {
+    ColumnRun r(texts);
+    EXPECT_TRUE(r.sink.messages.empty()) << texts.back().second;
+    EXPECT_FALSE(r.form.text("Text22").empty()) << texts.back().second;
   }
 }
 
