@@ -36,6 +36,7 @@ void saveShot(QWidget& w, const char* file) {
 
 class DesktopShellTest : public ShellTest {
  protected:
+  QLineEdit* footingFieldHolding(const char* field, const char* text);
   // The child-window buttons (⊟ ⊡ ⊠) in the menu bar's corner, if the user sees them.
   QWidget* menuBarButtons() {
     QWidget* w = main().menuBar()->cornerWidget(Qt::TopRightCorner);
@@ -249,6 +250,15 @@ struct PasteCase {
   const char* after;
 };
 
+// The footing's field `field`, set to `text` as the program sets it.
+QLineEdit* DesktopShellTest::footingFieldHolding(const char* field, const char* text) {
+  auto* e = widget<QLineEdit>("Form8", field);
+  if (!e) return nullptr;
+  main().view("Form8")->form().setText(field, text);
+  main().view("Form8")->syncFromForm();
+  return e;
+}
+
 TEST_F(DesktopShellTest, PastedTextGoesThroughTheFieldsFilter) {
   ASSERT_NE(open("Form8"), nullptr);
   const PasteCase cases[] = {
@@ -259,10 +269,8 @@ TEST_F(DesktopShellTest, PastedTextGoesThroughTheFieldsFilter) {
   };
   for (const PasteCase& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.clipboard);
-    auto* e = widget<QLineEdit>("Form8", c.field);
+    QLineEdit* e = footingFieldHolding(c.field, c.before);
     ASSERT_NE(e, nullptr);
-    main().view("Form8")->form().setText(c.field, c.before);
-    main().view("Form8")->syncFromForm();
     e->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
@@ -291,10 +299,8 @@ TEST_F(DesktopShellTest, DroppedTextGoesThroughTheFieldsFilter) {
   };
   for (const PasteCase& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.clipboard);
-    auto* e = widget<QLineEdit>("Form8", c.field);
+    QLineEdit* e = footingFieldHolding(c.field, c.before);
     ASSERT_NE(e, nullptr);
-    main().view("Form8")->form().setText(c.field, c.before);
-    main().view("Form8")->syncFromForm();
     QMimeData data;
     data.setText(QString::fromUtf8(c.clipboard));
     const QPoint at = e->rect().center();
