@@ -163,11 +163,10 @@ DeckResult computeDeck(const DeckInput& in) {
 
 namespace {
 
-bool AllFinite(const DeckResult& r) {
-  // Qualified: unqualified, the name finds this overload, and a brace list of numbers
-  // would build a DeckResult for it.
-  return qinglan::AllFinite({r.qc, r.qk, r.Mc, r.Mc1, r.sigma, r.sigma1, r.w, r.w / 1000, r.q, r.M, r.M1, r.Ap,
-                             r.hc, r.ho, r.fAp, r.fchcS, r.x, r.Mu, r.V, r.Vin, r.Vin / 1000});
+// Whether every figure the deck window shows or divides by is a finite number.
+bool DeckFinite(const DeckResult& r) {
+  return AllFinite({r.qc, r.qk, r.Mc, r.Mc1, r.sigma, r.sigma1, r.w, r.w / 1000, r.q, r.M, r.M1, r.Ap,
+                    r.hc, r.ho, r.fAp, r.fchcS, r.x, r.Mu, r.V, r.Vin, r.Vin / 1000});
 }
 
 }  // namespace
@@ -287,7 +286,7 @@ void runDeck(Form& f) {
   DeckResult r;
   if (!bad) {
     r = computeDeck(in);
-    if (!AllFinite(r) || !std::isfinite(in.Is * 10000) || (r.w != 0 && !std::isfinite(in.L / r.w)))
+    if (!DeckFinite(r) || !std::isfinite(in.Is * 10000) || (r.w != 0 && !std::isfinite(in.L / r.w)))
       bad = {"计算结果超出数值范围，请检查输入数据！", kWrong};
   }
   if (bad) {
